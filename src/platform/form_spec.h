@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brisklet::platform {
+
+enum class Kind {
+  Frame,
+  Label,
+  TextBox,
+  CheckBox,
+  OptionButton,
+  CommandButton,
+  ScrollBar,   // horizontal, used as a spinner
+  WebBrowser,  // embedded browser pane
+};
+
+// Twips (1/1440 inch), relative to the container.
+struct Rect {
+  double left = 0;
+  double top = 0;
+  double width = 0;
+  double height = 0;
+};
+
+// An empty name means the window's default font.
+struct FontSpec {
+  std::string name;
+  double size = 0;  // points
+  bool bold = false;
+  bool underline = false;
+};
+
+// One control of a window's designed table. Fields are in the order designated initialisers use.
+struct ControlSpec {
+  std::string name;
+  Kind kind = Kind::Label;
+  std::string container;  // "" for the window itself, else the name of a frame
+  Rect rect;
+  std::string text;  // caption or text at start
+  FontSpec font;
+  bool enabled = true;
+  int value = 0;  // check box 0/1, option button 0/1 (1 = selected), scroll bar value
+  int min = 0;    // scroll bar range
+  int max = 0;
+  std::optional<std::uint32_t> backColor;  // &H800000nn = system colour nn, else 0x00BBGGRR
+  bool borderless = false;                 // text box without border
+  bool multiLine = false;                  // text box: several lines with a vertical scroll bar
+  bool alignRight = false;                 // check box: box to the right of its caption
+};
+
+// A menu item; parent "" makes a top-level menu.
+struct MenuSpec {
+  std::string name;
+  std::string caption;
+  std::string parent;
+  bool visible = true;
+  bool checked = false;
+};
+
+struct FormSpec {
+  std::string name;  // the window's own name, e.g. "PopupGenerator"
+  std::string caption;
+  double clientWidth = 0;  // twips
+  double clientHeight = 0;
+  bool centred = false;  // centred on the screen at first showing; else where the system puts it
+  bool sizable = true;   // sizable frame with minimise and maximise boxes
+  FontSpec font;         // the window's default font
+  std::string icon;      // resource path of the window icon, "" for none
+  std::vector<ControlSpec> controls;  // designed order; frames before their contents
+  std::vector<MenuSpec> menus;        // in order; items after their parent
+};
+
+}  // namespace brisklet::platform

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace brisklet::platform {
+
+class FormFactory;
+class MessageBox;
+class InputBox;
+class Clipboard;
+class PopupMenuService;
+class Screen;
+class AppServices;
+class Automation;
+class TooltipWindows;
+class ConnectionServices;
+
+// The services a window is built with. app/ passes the Qt implementations; tests pass fakes.
+struct Services {
+  FormFactory& forms;
+  MessageBox& messageBox;
+  InputBox& inputBox;
+  Clipboard& clipboard;
+  PopupMenuService& popupMenu;
+  Screen& screen;
+  AppServices& app;
+  Automation& automation;
+  TooltipWindows& tooltips;
+  ConnectionServices& connection;
+};
+
+}  // namespace brisklet::platform
