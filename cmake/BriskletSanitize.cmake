@@ -1,0 +1,31 @@
+# Instrumented builds, both through brisklet_flags so every target of ours gets the same flags.
+#
+# BRISKLET_SANITIZE: AddressSanitizer + UndefinedBehaviorSanitizer (with LeakSanitizer), every
+#   report fatal. Tests that start the web engine are left out of this build (label webengine):
+#   Chromium's allocator and sandbox do not run under an instrumented process.
+# BRISKLET_FUZZ: the same sanitizers plus libFuzzer coverage, clang only; fuzz/ adds the targets.
+option(BRISKLET_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(BRISKLET_FUZZ "Build the libFuzzer targets in fuzz/ (clang only)" OFF)
+
+set(brisklet_sanitizers address,undefined)
+if(BRISKLET_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "BRISKLET_FUZZ needs clang++ (libFuzzer); configure with "
+                        "-DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  string(APPEND brisklet_sanitizers ",fuzzer-no-link")
+endif()
+
+if(BRISKLET_SANITIZE OR BRISKLET_FUZZ)
+  set(brisklet_sanitize_flags -fsanitize=${brisklet_sanitizers} -fno-sanitize-recover=all
+                              -fno-omit-frame-pointer)
+  target_compile_options(brisklet_flags INTERFACE ${brisklet_sanitize_flags})
+  target_link_options(brisklet_flags INTERFACE ${brisklet_sanitize_flags})
+endif()
+
+# The run-time options of a sanitized test: stop at the first report of any of the three, and
+# hide only leaks proven to be inside uninstrumented system libraries (see the file).
+set(BRISKLET_SANITIZER_ENVIRONMENT
+    "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1"
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
