@@ -91,10 +91,10 @@ QSize QtForm::frameExtra() const {
 double QtForm::Height() const { return loadedWindow().frameGeometry().height() * scale_.y; }
 
 void QtForm::setHeight(double twips) {
-  const int outer = twipsToPixels(twips, scale_.y);
-  if (outer < 0) {
+  if (twips < 0) {
     throw PlatformError(kErrInvalidProperty, "Invalid property value");
   }
+  const int outer = twipsToPixels(twips, scale_.y);
   QWidget& window = loadedWindow();
   window.resize(window.width(), std::max(0, outer - frameExtra().height()));
 }
@@ -102,10 +102,10 @@ void QtForm::setHeight(double twips) {
 double QtForm::Width() const { return loadedWindow().frameGeometry().width() * scale_.x; }
 
 void QtForm::setWidth(double twips) {
-  const int outer = twipsToPixels(twips, scale_.x);
-  if (outer < 0) {
+  if (twips < 0) {
     throw PlatformError(kErrInvalidProperty, "Invalid property value");
   }
+  const int outer = twipsToPixels(twips, scale_.x);
   QWidget& window = loadedWindow();
   window.resize(std::max(0, outer - frameExtra().width()), window.height());
 }

@@ -9,11 +9,10 @@ namespace brisklet::platform::qt {
 namespace {
 
 int sizeInPixels(double twips, double twipsPerPixel) {
-  const int pixels = twipsToPixels(twips, twipsPerPixel);
-  if (pixels < 0) {
+  if (twips < 0) {
     throw PlatformError(kErrInvalidProperty, "Invalid property value");
   }
-  return pixels;
+  return twipsToPixels(twips, twipsPerPixel);
 }
 
 }  // namespace
