@@ -261,6 +261,13 @@ TEST_F(ClosersWindow, ReopeningAfterCloseWindowStartsAfresh) {
   EXPECT_THAT(checkedBoxes(), IsEmpty());
 }
 
+TEST_F(ClosersWindow, ShowingTheOpenWindowKeepsItsContents) {
+  click("chkWindowAnywhere");
+  window.Show();
+  EXPECT_THAT(checkedBoxes(), ElementsAre("chkWindowAnywhere"));
+  EXPECT_EQ(text().Text(), AnywhereSnippet());
+}
+
 TEST_F(ClosersWindow, KeepsItsControlsInProportionWhenResized) {
   const double textWidth = text().Width();
   const double textTop = text().Top();
