@@ -1,0 +1,28 @@
+#include "generator/launch_mode.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace brisklet::generator {
+
+namespace {
+
+constexpr std::array<LaunchModeItem, 4> kLaunchModeItems{{
+    {LaunchMode::StandardLink, "mnuStandardLink", "Standard Link", "Current Method : LINK"},
+    {LaunchMode::ButtonClick, "mnuButtonclick", "Button Click", "Current Method : BUTTON"},
+    {LaunchMode::OnLoad, "mnuOnLoad", "On Load", "Current Method : ON LOAD"},
+    {LaunchMode::OnUnload, "mnuUnload", "On UnLoad", "Current Method : UNLOAD"},
+}};
+
+}  // namespace
+
+std::span<const LaunchModeItem> LaunchModeItems() { return kLaunchModeItems; }
+
+const LaunchModeItem& LaunchModeItemFor(LaunchMode mode) {
+  for (const LaunchModeItem& item : kLaunchModeItems) {
+    if (item.Mode == mode) return item;
+  }
+  throw std::invalid_argument("LaunchModeItemFor: not a LaunchMode value");
+}
+
+}  // namespace brisklet::generator

@@ -1,0 +1,40 @@
+#include "generator/popup_settings.h"
+
+#include <array>
+
+namespace brisklet::generator {
+
+namespace {
+
+constexpr std::array<WindowFeatureRow, 8> kWindowFeatureRows{{
+    {"location", "chkLocation", "Location", &WindowFeatures::Location},
+    {"directories", "chkDirectories", "Directories", &WindowFeatures::Directories},
+    {"menubar", "chkMenubar", "Menu Bar", &WindowFeatures::Menubar},
+    {"toolbar", "chkToolbar", "Tool Bar", &WindowFeatures::Toolbar},
+    {"status", "chkStatusbar", "Status Bar", &WindowFeatures::Status},
+    {"scrollbars", "chkScrollbar", "Scrollbar", &WindowFeatures::Scrollbars},
+    {"resizable", "chkResizable", "Resizable", &WindowFeatures::Resizable},
+    {"dependent", "chkDependent", "Dependent", &WindowFeatures::Dependent},
+}};
+
+}  // namespace
+
+std::span<const WindowFeatureRow> WindowFeatureRows() { return kWindowFeatureRows; }
+
+std::string_view PositionMode(const PopupSettings& settings) {
+  if (settings.UseRandom) return "random";
+  if (settings.UseAutoCenter && !settings.UseFullScreen) return "center";
+  return "";
+}
+
+std::string_view FocusMode(const PopupSettings& settings) {
+  return settings.FocusFront ? "front" : "back";
+}
+
+std::string_view FeatureValue(bool ticked) { return ticked ? "yes" : "no"; }
+
+std::string DemoAddressFor(std::string_view popupUrl) {
+  return popupUrl == "http://" ? std::string("about:blank") : std::string(popupUrl);
+}
+
+}  // namespace brisklet::generator
