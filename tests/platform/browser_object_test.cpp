@@ -172,6 +172,7 @@ TEST_F(BrowserObjectTest, NotResizableFixesTheSizeButCodeMayStillSetIt) {
   EXPECT_FALSE(browser->Resizable());
   EXPECT_EQ(window->minimumSize(), QSize(300, 400));
   EXPECT_EQ(window->maximumSize(), QSize(300, 400));
+  EXPECT_FALSE(window->statusBar()->isSizeGripEnabled());
   browser->setWidth(std::int16_t{420});
   EXPECT_EQ(window->minimumSize(), QSize(420, 400));
   EXPECT_EQ(window->maximumSize(), QSize(420, 400));
@@ -179,6 +180,7 @@ TEST_F(BrowserObjectTest, NotResizableFixesTheSizeButCodeMayStillSetIt) {
   browser->setResizable(true);
   EXPECT_TRUE(browser->Resizable());
   EXPECT_EQ(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  EXPECT_TRUE(window->statusBar()->isSizeGripEnabled());
 }
 
 TEST_F(BrowserObjectTest, FullScreenSetsTheWindowState) {

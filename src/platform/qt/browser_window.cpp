@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QIcon>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -54,7 +55,9 @@ void BrowserWindow::buildActions() {
   stop_ = new QAction(s->standardIcon(QStyle::SP_BrowserStop), tr("&Stop"), this);
   stop_->setShortcut(QKeySequence(Qt::Key_Escape));
   stop_->setEnabled(false);
-  home_ = new QAction(s->standardIcon(QStyle::SP_DirHomeIcon), tr("&Home"), this);
+  home_ = new QAction(
+      QIcon::fromTheme(QStringLiteral("go-home"), s->standardIcon(QStyle::SP_DirHomeIcon)),
+      tr("&Home"), this);
   close_ = new QAction(tr("&Close"), this);
   close_->setShortcut(QKeySequence::Close);
 
@@ -127,8 +130,7 @@ QWebEngineView* BrowserWindow::view() {
 
 void BrowserWindow::connectView() {
   QWebEnginePage* page = view_->page();
-  connect(page, &QWebEnginePage::urlChanged, this,
-          [this](const QUrl& url) { address_->setText(url.toString()); });
+  connect(page, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) { showAddress(url); });
   connect(page, &QWebEnginePage::titleChanged, this, [this](const QString& title) {
     setWindowTitle(title.isEmpty() ? QStringLiteral("brisklet") : title);
   });
@@ -153,6 +155,12 @@ void BrowserWindow::connectView() {
   });
 }
 
+// Long addresses show their beginning, the scheme and host, as browsers do.
+void BrowserWindow::showAddress(const QUrl& url) {
+  address_->setText(url.toString());
+  address_->setCursorPosition(0);
+}
+
 void BrowserWindow::showWindow() {
   view();
   show();
@@ -161,7 +169,7 @@ void BrowserWindow::showWindow() {
 
 void BrowserWindow::navigate(const QUrl& url) {
   requested_ = url;
-  address_->setText(url.toString());
+  showAddress(url);
   view()->setUrl(url);
 }
 
@@ -205,6 +213,7 @@ void BrowserWindow::applyOuterSize() {
 }
 
 void BrowserWindow::updateSizeConstraints() {
+  statusBar()->setSizeGripEnabled(resizable_);
   if (resizable_ || isFullScreen()) {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -64,6 +64,7 @@ class BrowserWindow : public QMainWindow {
   void buildToolBar();
   void buildStatusBar();
   void connectView();
+  void showAddress(const QUrl& url);
   void resizeOuter(QSize outer);
   void applyOuterSize();
   void updateSizeConstraints();
