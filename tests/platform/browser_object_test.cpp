@@ -191,6 +191,12 @@ TEST_F(BrowserObjectTest, FullScreenSetsTheWindowState) {
   EXPECT_EQ(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
+TEST_F(BrowserObjectTest, NavigateRefusesAnEmptyAddress) {
+  EXPECT_EQ(errorOf([&] { browser->Navigate(""); }), kErrInvalidProcedureCall);
+  EXPECT_FALSE(window->hasView());
+  EXPECT_EQ(browser->LocationURL(), "");
+}
+
 TEST_F(BrowserObjectTest, ApplicationIsTheSameObject) {
   EXPECT_EQ(browser->Application(), browser);
   EXPECT_EQ(browser->Application()->Application(), browser);
