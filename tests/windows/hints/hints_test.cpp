@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "fake_tooltip_windows.h"
 #include "platform/platform_error.h"
+#include "support/fake_tooltip_windows.h"
 #include "windows/hints/hint_table.h"
 
 namespace brisklet::windows::hints {
 namespace {
 
+using fakes::FakeTooltipWindows;
 using platform::PixelRect;
 using platform::PlatformError;
 using platform::ToolInfo;
-using testing::FakeTooltipWindows;
 using Message = FakeTooltipWindows::Message;
 
 // A control that only keeps its name, Tag and handle; no handle makes hWnd fail as a label's does.
