@@ -1,11 +1,11 @@
 #include "platform/qt/balloon_tip.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QCursor>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QRegion>
 #include <QScreen>
 #include <QStyle>
 #include <QToolTip>
@@ -141,7 +141,15 @@ void BalloonTip::PopUp() {
 
   setGeometry(QRect(topLeft, size));
   if (shape_ == Shape::Balloon) {
-    setMask(QRegion(Outline(0).toFillPolygon().toPolygon()));
+    // Drawn the way paintEvent draws the outline, so the mask keeps every border pixel.
+    QBitmap shape(size);
+    shape.fill(Qt::color0);
+    QPainter painter(&shape);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::color1);
+    painter.drawPath(Outline(0));
+    painter.end();
+    setMask(shape);
   }
   show();
   raise();
