@@ -18,7 +18,7 @@
 namespace brisklet::windows::hints {
 namespace {
 
-using fakes::FakeTooltipWindows;
+using testing::FakeTooltipWindows;
 using platform::PixelRect;
 using platform::ToolInfo;
 using Message = FakeTooltipWindows::Message;
