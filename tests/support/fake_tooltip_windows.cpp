@@ -1,4 +1,4 @@
-#include "fake_tooltip_windows.h"
+#include "support/fake_tooltip_windows.h"
 
 namespace brisklet::testing {
 
