@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "platform/platform_error.h"
+#include "platform/qt/qt_popup_menu_service.h"
+#include "platform/qt/qt_screen.h"
+#include "sample_form.h"
+#include "support/fake_popup_menu.h"
+
+namespace brisklet::platform::qt {
+namespace {
+
+using FormTest = SampleFormTest;
+
+std::vector<std::string> namesOf(const std::vector<Control*>& controls) {
+  std::vector<std::string> names;
+  for (const Control* c : controls) {
+    names.push_back(c->Name());
+  }
+  return names;
+}
+
+TEST_F(FormTest, ControlsInTableOrderFrameContentsIncludedThenMenus) {
+  const std::vector<std::string> expected = {
+      "Frame1",   "chkInFrame",  "txtInFrame", "chkOver",   "lblName",
+      "txtMulti", "UpDown",      "optFront",   "optBack",   "cmdGo",
+      "txtOff",   "WebBrowser1", "mnuLaunch",  "mnuOnLoad", "mnuStandardLink"};
+  EXPECT_EQ(namesOf(form->Controls()), expected);
+  EXPECT_TRUE(form->Controls().back()->IsMenuItem());
+  EXPECT_TRUE(IsForm(form.get()));
+  EXPECT_FALSE(IsForm(&form->control("cmdGo")));
+}
+
+TEST_F(FormTest, ControlOverAFrameIsAWindowChildDrawnAboveIt) {
+  QWidget* over = widget("chkOver");
+  EXPECT_EQ(over->parentWidget(), window());
+  const QPoint middle = over->geometry().center();
+  EXPECT_EQ(window()->childAt(middle), over);
+}
+
+TEST_F(FormTest, UnloadRunsUnloadAndTheNextShowRebuildsFromTheTable) {
+  int loads = 0;
+  int unloads = 0;
+  form->onLoad = [&] { ++loads; };
+  form->onUnload = [&](int&) { ++unloads; };
+  form->textBox("txtInFrame").setText("changed");
+  form->checkBox("chkOver").setValue(1);
+  QPointer<QWidget> oldWindow = window();
+  form->Unload();
+  EXPECT_EQ(unloads, 1);
+  EXPECT_FALSE(form->IsLoaded());
+  EXPECT_FALSE(oldWindow->isVisible());
+  deliverDeferredDeletes();
+  EXPECT_TRUE(oldWindow.isNull());
+  EXPECT_THROW(form->Controls(), PlatformError);
+  form->Show();
+  EXPECT_EQ(loads, 1);
+  EXPECT_TRUE(form->IsVisible());
+  EXPECT_EQ(form->textBox("txtInFrame").Text(), "tovaPopup");
+  EXPECT_EQ(form->checkBox("chkOver").Value(), 0);
+}
+
+TEST_F(FormTest, ClosingByTheFrameUnloadsUnlessCancelled) {
+  int unloads = 0;
+  int cancel = 1;
+  form->onUnload = [&](int& c) {
+    ++unloads;
+    c = cancel;
+  };
+  window()->close();
+  EXPECT_EQ(unloads, 1);
+  EXPECT_TRUE(form->IsVisible());
+  cancel = 0;
+  window()->close();
+  EXPECT_EQ(unloads, 2);
+  EXPECT_FALSE(form->IsLoaded());
+}
+
+TEST_F(FormTest, AButtonMayUnloadItsOwnForm) {
+  int unloads = 0;
+  form->onUnload = [&](int&) { ++unloads; };
+  form->commandButton("cmdGo").onClick = [&] { form->Unload(); };
+  QTest::mouseClick(widget("cmdGo"), Qt::LeftButton);
+  deliverDeferredDeletes();
+  EXPECT_EQ(unloads, 1);
+  EXPECT_FALSE(form->IsLoaded());
+}
+
+TEST_F(FormTest, ResizeRunsOnEveryChangeOfSize) {
+  auto fresh = factory.CreateForm(sampleFormSpec());
+  int resizes = 0;
+  fresh->onResize = [&] { ++resizes; };
+  fresh->Show();
+  EXPECT_EQ(resizes, 1);
+  fresh->setWidth(7500);
+  EXPECT_EQ(resizes, 2);
+}
+
+TEST_F(FormTest, OuterSizeInTwipsRoundTrips) {
+  const double twipsPerPixel = QtScreen().TwipsPerPixelX();
+  form->setWidth(7500);
+  form->setHeight(6000);
+  EXPECT_DOUBLE_EQ(form->Width(), std::lround(7500 / twipsPerPixel) * twipsPerPixel);
+  EXPECT_DOUBLE_EQ(form->Height(), std::lround(6000 / twipsPerPixel) * twipsPerPixel);
+  EXPECT_THROW(form->setWidth(-1), PlatformError);
+}
+
+TEST_F(FormTest, MenuItemsKeepTheirCheckMarksAndCaptions) {
+  EXPECT_FALSE(form->menuItem("mnuLaunch").Visible());
+  EXPECT_TRUE(form->menuItem("mnuStandardLink").Checked());
+  EXPECT_FALSE(form->menuItem("mnuOnLoad").Checked());
+  form->menuItem("mnuOnLoad").setChecked(true);
+  EXPECT_TRUE(form->menuItem("mnuOnLoad").Checked());
+  EXPECT_EQ(form->menuItem("mnuOnLoad").Caption(), "On Load");
+}
+
+// Acts on the pop-up menu once it is open: the menu's own event loop is running then.
+void onOpenPopup(const std::function<void(QMenu&)>& act) {
+  QTimer::singleShot(0, [act] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    act(*menu);
+  });
+}
+
+QAction* actionNamed(QMenu& menu, const char* name) {
+  for (QAction* action : menu.actions()) {
+    if (action->objectName() == QLatin1String(name)) {
+      return action;
+    }
+  }
+  return nullptr;
+}
+
+TEST_F(FormTest, PopupMenuRunsTheChosenItemBeforeReturning) {
+  std::vector<std::string> clicked;
+  form->menuItem("mnuOnLoad").onClick = [&] { clicked.push_back("mnuOnLoad"); };
+  form->menuItem("mnuStandardLink").onClick = [&] { clicked.push_back("mnuStandardLink"); };
+  bool standardLinkShownChecked = false;
+  onOpenPopup([&](QMenu& menu) {
+    standardLinkShownChecked = actionNamed(menu, "mnuStandardLink")->isChecked();
+    actionNamed(menu, "mnuStandardLink")->trigger();
+    menu.close();
+  });
+  QtPopupMenuService().PopupMenu(*form, "mnuLaunch");
+  EXPECT_TRUE(standardLinkShownChecked);
+  EXPECT_EQ(clicked, std::vector<std::string>{"mnuStandardLink"});
+  EXPECT_TRUE(form->menuItem("mnuStandardLink").Checked());  // choosing leaves the mark alone
+}
+
+TEST_F(FormTest, DismissedPopupMenuRunsNothing) {
+  int clicks = 0;
+  form->menuItem("mnuOnLoad").onClick = [&] { ++clicks; };
+  onOpenPopup([](QMenu& menu) { menu.close(); });
+  QtPopupMenuService().PopupMenu(*form, "mnuLaunch");
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(FormTest, FakePopupMenuRunsTheScriptedPick) {
+  test::FakePopupMenu popup;
+  popup.picks = {"mnuOnLoad", ""};
+  int clicks = 0;
+  form->menuItem("mnuOnLoad").onClick = [&] { ++clicks; };
+  popup.PopupMenu(*form, "mnuLaunch");
+  popup.PopupMenu(*form, "mnuLaunch");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(popup.menusShown, (std::vector<std::string>{"mnuLaunch", "mnuLaunch"}));
+}
+
+}  // namespace
+}  // namespace brisklet::platform::qt

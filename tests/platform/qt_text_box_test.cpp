@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <string>
+
+#include "sample_form.h"
+
+namespace brisklet::platform::qt {
+namespace {
+
+using TextBoxTest = SampleFormTest;
+
+TEST_F(TextBoxTest, TextsRoundTripExactlyThroughAMultiLineBox) {
+  const std::string texts[] = {
+      "a\r\nb",     "\r\n\r\n",       "line 1\r\nline 2\r\n",
+      "",           "tab\there  two", "\xC3\xBC\xE2\x82\xAC\r\n\xF0\x9D\x84\x9Ex",
+      "lone\nfeed",
+  };
+  TextBox& box = form->textBox("txtMulti");
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    box.setText(text);
+    EXPECT_EQ(box.Text(), text);
+  }
+}
+
+TEST_F(TextBoxTest, MultiLineBoxShowsCrLfAsLineBreaks) {
+  form->textBox("txtMulti").setText("one\r\ntwo\r\n");
+  EXPECT_EQ(widget<QPlainTextEdit>("txtMulti")->toPlainText(), QStringLiteral("one\ntwo\n"));
+}
+
+struct Selection {
+  int start;
+  int length;
+  int keptStart;
+  int keptLength;
+  const char* selected;
+};
+
+TEST_F(TextBoxTest, SelectionCountsUtf16UnitsOfTheKeptText) {
+  const Selection cases[] = {
+      {0, 10, 0, 10, "ab\r\ncd\r\nef"},
+      {2, 2, 2, 2, "\r\n"},
+      {4, 2, 4, 2, "cd"},
+      {3, 3, 3, 3, "\ncd"},
+      {8, 5, 8, 2, "ef"},
+      {40, 1, 10, 0, ""},
+  };
+  TextBox& box = form->textBox("txtMulti");
+  box.setText("ab\r\ncd\r\nef");
+  for (const Selection& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start << "," << c.length);
+    box.setSelStart(c.start);
+    box.setSelLength(c.length);
+    EXPECT_EQ(box.SelStart(), c.keptStart);
+    EXPECT_EQ(box.SelLength(), c.keptLength);
+    EXPECT_EQ(box.SelText(), c.selected);
+  }
+  EXPECT_EQ(box.TextLength(), 10);
+}
+
+TEST_F(TextBoxTest, SelectionIsShownOnTheLinesItCovers) {
+  TextBox& box = form->textBox("txtMulti");
+  box.setText("ab\r\ncd\r\nef");
+  box.setSelStart(4);
+  box.setSelLength(2);
+  EXPECT_EQ(widget<QPlainTextEdit>("txtMulti")->textCursor().selectedText(), QStringLiteral("cd"));
+}
+
+TEST_F(TextBoxTest, SelectionOfCharactersOutsideTheBasicPlaneCountsTwoUnits) {
+  TextBox& box = form->textBox("txtInFrame");
+  box.setText(
+      "a\xF0\x9D\x84\x9E"
+      "b");
+  box.setSelStart(1);
+  box.setSelLength(2);
+  EXPECT_EQ(box.SelText(), "\xF0\x9D\x84\x9E");
+  EXPECT_EQ(box.TextLength(), 4);
+}
+
+struct TextWrite {
+  const char* box;
+  const char* written;
+  int changes;
+};
+
+TEST_F(TextBoxTest, ChangeOnlyOnARealChangeByCode) {
+  const TextWrite cases[] = {
+      {"txtInFrame", "tovaPopup", 0},
+      {"txtInFrame", "other", 1},
+      {"txtMulti", "", 0},
+      {"txtMulti", "a\r\nb", 1},
+      {"txtOff", "300", 0},
+      {"txtOff", "301", 1},  // disabled: writing still works
+  };
+  for (const TextWrite& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.box << " <- " << c.written);
+    TextBox& box = form->textBox(c.box);
+    int changes = 0;
+    box.onChange = [&] { ++changes; };
+    box.setText(c.written);
+    EXPECT_EQ(changes, c.changes);
+    EXPECT_EQ(box.Text(), c.written);
+  }
+}
+
+TEST_F(TextBoxTest, UserTypingChangesOncePerKeyAndSelectionFollowsTheCaret) {
+  TextBox& box = form->textBox("txtInFrame");
+  int changes = 0;
+  box.onChange = [&] { ++changes; };
+  box.setSelStart(4);
+  QTest::keyClicks(widget("txtInFrame"), QStringLiteral("XY"));
+  EXPECT_EQ(box.Text(), "tovaXYPopup");
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(box.SelStart(), 6);
+  EXPECT_EQ(box.SelLength(), 0);
+}
+
+TEST_F(TextBoxTest, UserLineBreakComesBackAsCrLf) {
+  TextBox& box = form->textBox("txtMulti");
+  box.setText("ab\r\ncd");
+  box.setSelStart(1);
+  QWidget* editor = widget("txtMulti");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QTest::keyClick(editor, Qt::Key_Z);
+  EXPECT_EQ(box.Text(), "a\r\nzb\r\ncd");
+  EXPECT_EQ(box.SelStart(), 4);
+}
+
+TEST_F(TextBoxTest, MouseClickRunsClick) {
+  int clicks = 0;
+  form->textBox("txtOff").setEnabled(true);
+  form->textBox("txtOff").onClick = [&] { ++clicks; };
+  QTest::mouseClick(widget("txtOff"), Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace brisklet::platform::qt
