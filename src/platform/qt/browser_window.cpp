@@ -252,8 +252,11 @@ void BrowserWindow::setFullScreenState(bool on) {
 }
 
 bool BrowserWindow::event(QEvent* event) {
-  const bool handled = QMainWindow::event(event);
   const QEvent::Type type = event->type();
+  // The window deletes itself on close: the base class ends a deferred delete with `delete
+  // this`, so nothing of the window may be touched after it.
+  if (type == QEvent::DeferredDelete) return QMainWindow::event(event);
+  const bool handled = QMainWindow::event(event);
   if (pendingOuter_.isValid() &&
       (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
       !frameExtra().isNull()) {
