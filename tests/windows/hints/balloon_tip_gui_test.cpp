@@ -37,8 +37,8 @@ class BalloonTipTest : public ::testing::TestWithParam<BalloonTip::Shape> {
   BalloonTipTest() {
     window.setGeometry(100, 100, 400, 300);
     edit->setGeometry(20, 20, 120, 24);
-    window.setStyle(style);
-    edit->setStyle(style);
+    window.setStyle(&style);
+    edit->setStyle(&style);
     form.setHandle(platform::qt::handleFor(&window));
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -51,9 +51,10 @@ class BalloonTipTest : public ::testing::TestWithParam<BalloonTip::Shape> {
     return *tip;
   }
 
+  // setStyle does not take the style over; it must outlive the widgets that use it.
+  NoWakeUpDelay style;
   QWidget window;
   QLineEdit* edit = new QLineEdit(&window);
-  NoWakeUpDelay* style = new NoWakeUpDelay;
   StubForm form;
   Plain& functionName = form.add<Plain>("txtFunctionname", platform::qt::handleFor(edit));
   StubApp app;
