@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -13,51 +12,16 @@
 
 #include "fuzz_support.h"
 #include "generator/name_checks.h"
+#include "number_rules.h"
 #include "platform/conversions.h"
 #include "platform/platform_error.h"
 
 namespace brisklet::fuzz {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Length of the longest start of `text` that reads as a decimal number: a sign, digits with at
-// most one point and at least one digit, then an exponent only when it has digits.
-std::size_t numberPrefix(std::string_view text) {
-  std::size_t at = 0;
-  const auto digitsFrom = [&](std::size_t from) {
-    std::size_t end = from;
-    while (end < text.size() && isDigit(text[end])) ++end;
-    return end;
-  };
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-  const std::size_t whole = digitsFrom(at);
-  std::size_t end = whole;
-  std::size_t digits = whole - at;
-  if (end < text.size() && text[end] == '.') {
-    const std::size_t fraction = digitsFrom(end + 1);
-    digits += fraction - (end + 1);
-    end = fraction;
-  }
-  if (digits == 0) return 0;
-  if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
-    std::size_t exponent = end + 1;
-    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
-    const std::size_t exponentEnd = digitsFrom(exponent);
-    if (exponentEnd > exponent) end = exponentEnd;
-  }
-  return end;
-}
-
-double valueOf(std::string_view number) {
-  const std::string copy(number);
-  return std::strtod(copy.c_str(), nullptr);
-}
-
 std::string_view trimmedOfBlanks(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
 
@@ -79,7 +43,7 @@ Expected radixExpected(std::string_view digits, int radix) {
   bool overflow = false;
   for (char c : digits) {
     int digit = -1;
-    if (isDigit(c)) digit = c - '0';
+    if (c >= '0' && c <= '9') digit = c - '0';
     if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
     if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
     if (digit < 0 || digit >= radix) {
@@ -104,11 +68,11 @@ Expected toInt16Expected(std::string_view text) {
     if (number[1] == 'H' || number[1] == 'h') return radixExpected(number.substr(2), 16);
     if (number[1] == 'O' || number[1] == 'o') return radixExpected(number.substr(2), 8);
   }
-  if (number.empty() || numberPrefix(number) != number.size()) {
+  if (number.empty() || NumberPrefix(number) != number.size()) {
     return {std::nullopt, platform::kErrTypeMismatch};
   }
   // The default rounding mode rounds a half to the even neighbour.
-  return fromWhole(std::nearbyint(valueOf(number)));
+  return fromWhole(std::nearbyint(DecimalValue(number)));
 }
 
 template <typename Call>
@@ -138,8 +102,8 @@ void checkToInt16(std::string_view text) {
 
 void checkIsNumeric(std::string_view text) {
   const std::string_view number = trimmedOfBlanks(text);
-  const bool numeric =
-      !number.empty() && numberPrefix(number) == number.size() && std::isfinite(valueOf(number));
+  const bool numeric = !number.empty() && NumberPrefix(number) == number.size() &&
+                       std::isfinite(DecimalValue(number));
   bool got = false;
   requireOnlyPlatformError([&] { got = platform::IsNumeric(text); }, std::nullopt, std::nullopt,
                            "IsNumeric never throws");
@@ -157,10 +121,7 @@ void checkRoundToInt32(double value) {
 }
 
 void checkLeadingNumber(std::string_view text) {
-  std::string_view rest = text;
-  while (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);
-  const std::size_t length = numberPrefix(rest);
-  const double expected = length == 0 ? 0.0 : valueOf(rest.substr(0, length));
+  const double expected = LeadingValue(text);
   double got = 0;
   const std::optional<int> error =
       std::isfinite(expected) ? std::nullopt : std::optional<int>(platform::kErrOverflow);
