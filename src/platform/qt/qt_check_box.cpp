@@ -1,0 +1,40 @@
+#include "platform/qt/qt_check_box.h"
+
+#include "platform/platform_error.h"
+
+namespace brisklet::platform::qt {
+
+QtCheckBox::QtCheckBox(const ControlSpec& spec, QWidget* parent, TwipsScale scale)
+    : WidgetControl(spec.name, new QCheckBox(QString::fromStdString(spec.text), parent), scale) {
+  if (spec.alignRight) {
+    box().setLayoutDirection(Qt::RightToLeft);
+  }
+  box().setChecked(spec.value == 1);
+  // Only a user's click: writes from code run onClick themselves, so one change runs it once.
+  QObject::connect(&box(), &QCheckBox::clicked, [this] {
+    if (onClick) {
+      onClick();
+    }
+  });
+}
+
+QCheckBox& QtCheckBox::box() const { return static_cast<QCheckBox&>(widget()); }
+
+std::string QtCheckBox::Caption() const { return box().text().toStdString(); }
+
+int QtCheckBox::Value() const { return box().isChecked() ? 1 : 0; }
+
+void QtCheckBox::setValue(int value) {
+  if (value != 0 && value != 1) {
+    throw PlatformError(kErrInvalidProperty, "Invalid property value");
+  }
+  if (value == Value()) {
+    return;
+  }
+  box().setChecked(value == 1);
+  if (onClick) {
+    onClick();
+  }
+}
+
+}  // namespace brisklet::platform::qt

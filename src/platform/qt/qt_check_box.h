@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QCheckBox>
+
+#include "platform/form_spec.h"
+#include "platform/qt/widget_control.h"
+
+namespace brisklet::platform::qt {
+
+class QtCheckBox : public WidgetControl<CheckBox> {
+ public:
+  QtCheckBox(const ControlSpec& spec, QWidget* parent, TwipsScale scale);
+
+  std::string Caption() const override;
+  int Value() const override;
+  void setValue(int value) override;
+
+ private:
+  QCheckBox& box() const;
+};
+
+}  // namespace brisklet::platform::qt

@@ -1,0 +1,18 @@
+#include "platform/qt/qt_command_button.h"
+
+namespace brisklet::platform::qt {
+
+QtCommandButton::QtCommandButton(const ControlSpec& spec, QWidget* parent, TwipsScale scale)
+    : WidgetControl(spec.name, new QPushButton(QString::fromStdString(spec.text), parent), scale) {
+  QObject::connect(static_cast<QPushButton*>(&widget()), &QPushButton::clicked, [this] {
+    if (onClick) {
+      onClick();
+    }
+  });
+}
+
+std::string QtCommandButton::Caption() const {
+  return static_cast<QPushButton&>(widget()).text().toStdString();
+}
+
+}  // namespace brisklet::platform::qt

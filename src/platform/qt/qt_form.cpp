@@ -1,0 +1,327 @@
+#include "platform/qt/qt_form.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/platform_error.h"
+#include "platform/qt/qt_check_box.h"
+#include "platform/qt/qt_command_button.h"
+#include "platform/qt/qt_frame.h"
+#include "platform/qt/qt_label.h"
+#include "platform/qt/qt_option_button.h"
+#include "platform/qt/qt_scroll_bar.h"
+#include "platform/qt/qt_text_box.h"
+#include "platform/qt/qt_web_browser_pane.h"
+#include "platform/qt/window_handles.h"
+
+namespace brisklet::platform::qt {
+namespace {
+
+QFont fontFor(const FontSpec& spec, const QFont& inherited) {
+  QFont font(QString::fromStdString(spec.name));
+  font.setPointSizeF(spec.size > 0 ? spec.size : inherited.pointSizeF());
+  font.setBold(spec.bold);
+  font.setUnderline(spec.underline);
+  return font;
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
+template <class T>
+std::unique_ptr<Control> make(const ControlSpec& spec, QWidget* parent, TwipsScale scale) {
+  return std::make_unique<T>(spec, parent, scale);
+}
+
+QWidget& widgetOf(Control& control) { return dynamic_cast<WidgetBacked&>(control).widget(); }
+
+}  // namespace
+
+QtForm::QtForm(FormSpec spec) : spec_(std::move(spec)) {}
+
+QtForm::~QtForm() { delete window_.data(); }
+
+const FormSpec& QtForm::Spec() const { return spec_; }
+
+bool QtForm::IsLoaded() const { return !window_.isNull(); }
+
+void QtForm::Load() {
+  if (IsLoaded()) {
+    return;
+  }
+  build();
+  if (onLoad) {
+    onLoad();
+  }
+}
+
+void QtForm::Show() {
+  Load();
+  if (!IsLoaded()) {
+    return;  // onLoad unloaded the form again
+  }
+  if (!shown_) {
+    shown_ = true;
+    if (spec_.centred) {
+      centreOnScreen();
+    }
+  }
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void QtForm::Unload() { unloadNow(); }
+
+bool QtForm::IsVisible() const { return IsLoaded() && window_->isVisible(); }
+
+std::string QtForm::Caption() const { return spec_.caption; }
+
+QSize QtForm::frameExtra() const {
+  // Known only once the window manager has framed the shown window; until then zero.
+  return loadedWindow().frameGeometry().size() - loadedWindow().size();
+}
+
+double QtForm::Height() const { return loadedWindow().frameGeometry().height() * scale_.y; }
+
+void QtForm::setHeight(double twips) {
+  const int outer = twipsToPixels(twips, scale_.y);
+  if (outer < 0) {
+    throw PlatformError(kErrInvalidProperty, "Invalid property value");
+  }
+  QWidget& window = loadedWindow();
+  window.resize(window.width(), std::max(0, outer - frameExtra().height()));
+}
+
+double QtForm::Width() const { return loadedWindow().frameGeometry().width() * scale_.x; }
+
+void QtForm::setWidth(double twips) {
+  const int outer = twipsToPixels(twips, scale_.x);
+  if (outer < 0) {
+    throw PlatformError(kErrInvalidProperty, "Invalid property value");
+  }
+  QWidget& window = loadedWindow();
+  window.resize(std::max(0, outer - frameExtra().width()), window.height());
+}
+
+std::int32_t QtForm::hWnd() const { return handleFor(&loadedWindow()); }
+
+void QtForm::SetFocus() {
+  if (!IsVisible()) {
+    throw PlatformError(kErrInvalidProcedureCall, "Invalid procedure call or argument");
+  }
+  window_->raise();
+  window_->activateWindow();
+}
+
+std::vector<Control*> QtForm::Controls() {
+  if (!IsLoaded()) {
+    throw PlatformError(kErrInvalidProcedureCall, "The form is not loaded");
+  }
+  std::vector<Control*> all;
+  all.reserve(controls_.size() + menus_.size());
+  for (const auto& c : controls_) {
+    all.push_back(c.get());
+  }
+  for (const auto& m : menus_) {
+    all.push_back(m.get());
+  }
+  return all;
+}
+
+Control& QtForm::control(std::string_view name) {
+  Load();
+  for (Control* c : Controls()) {
+    if (c->Name() == name) {
+      return *c;
+    }
+  }
+  throw std::logic_error(spec_.name + " has no control " + std::string(name));
+}
+
+QWidget* QtForm::window() const { return window_.data(); }
+
+QWidget& QtForm::loadedWindow() const {
+  if (!IsLoaded()) {
+    const_cast<QtForm*>(this)->Load();
+  }
+  if (!IsLoaded()) {
+    throw PlatformError(kErrObjectGone, "The form is not loaded");
+  }
+  return *window_;
+}
+
+void QtForm::build() {
+  scale_ = TwipsScale::ofPrimaryScreen();
+  window_ = new FormWindow(
+      [this] {
+        if (onResize) {
+          onResize();
+        }
+      },
+      [this] { return unloadNow(); });
+  window_->setObjectName(QString::fromStdString(spec_.name));
+  window_->setWindowTitle(QString::fromStdString(spec_.caption));
+  if (!spec_.font.name.empty()) {
+    window_->setFont(fontFor(spec_.font, window_->font()));
+  }
+  if (!spec_.icon.empty()) {
+    window_->setWindowIcon(QIcon(QString::fromStdString(spec_.icon)));
+  }
+  const QSize client(twipsToPixels(spec_.clientWidth, scale_.x),
+                     twipsToPixels(spec_.clientHeight, scale_.y));
+  window_->resize(client);
+  if (!spec_.sizable) {
+    window_->setFixedSize(client);
+    window_->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  }
+  for (const ControlSpec& spec : spec_.controls) {
+    controls_.push_back(buildControl(spec));
+  }
+  raiseControlsOverFrames();
+  buildMenus();
+}
+
+std::unique_ptr<Control> QtForm::buildControl(const ControlSpec& spec) {
+  QWidget* parent = window_.data();
+  if (!spec.container.empty()) {
+    const auto frame = frames_.find(spec.container);
+    if (frame == frames_.end()) {
+      throw std::logic_error(spec.name + " lies in " + spec.container +
+                             ", which is no frame listed before it");
+    }
+    parent = frame->second;
+  }
+  std::unique_ptr<Control> control;
+  switch (spec.kind) {
+    case Kind::Frame:
+      control = make<QtFrame>(spec, parent, scale_);
+      break;
+    case Kind::Label:
+      control = make<QtLabel>(spec, parent, scale_);
+      break;
+    case Kind::TextBox:
+      control = make<QtTextBox>(spec, parent, scale_);
+      break;
+    case Kind::CheckBox:
+      control = make<QtCheckBox>(spec, parent, scale_);
+      break;
+    case Kind::OptionButton:
+      control = make<QtOptionButton>(spec, parent, scale_);
+      break;
+    case Kind::CommandButton:
+      control = make<QtCommandButton>(spec, parent, scale_);
+      break;
+    case Kind::ScrollBar:
+      control = make<QtScrollBar>(spec, parent, scale_);
+      break;
+    case Kind::WebBrowser:
+      control = make<QtWebBrowserPane>(spec, parent, scale_);
+      break;
+  }
+  QWidget& widget = widgetOf(*control);
+  if (spec.kind == Kind::Frame) {
+    frames_[spec.name] = &widget;
+  }
+  if (!spec.font.name.empty()) {
+    widget.setFont(fontFor(spec.font, parent->font()));
+  }
+  control->setLeft(spec.rect.left);
+  control->setTop(spec.rect.top);
+  control->setWidth(spec.rect.width);
+  control->setHeight(spec.rect.height);
+  control->setEnabled(spec.enabled);
+  return control;
+}
+
+void QtForm::raiseControlsOverFrames() {
+  std::vector<const ControlSpec*> windowFrames;
+  for (const ControlSpec& spec : spec_.controls) {
+    if (spec.kind == Kind::Frame && spec.container.empty()) {
+      windowFrames.push_back(&spec);
+    }
+  }
+  for (std::size_t i = 0; i < spec_.controls.size(); ++i) {
+    const ControlSpec& spec = spec_.controls[i];
+    if (spec.kind == Kind::Frame || !spec.container.empty()) {
+      continue;
+    }
+    for (const ControlSpec* frame : windowFrames) {
+      if (overlaps(spec.rect, frame->rect)) {
+        widgetOf(*controls_[i]).raise();
+        break;
+      }
+    }
+  }
+}
+
+void QtForm::buildMenus() {
+  std::map<std::string, QtMenuItem*, std::less<>> byName;
+  for (const MenuSpec& spec : spec_.menus) {
+    const bool holdsItems = std::any_of(spec_.menus.begin(), spec_.menus.end(),
+                                        [&](const MenuSpec& m) { return m.parent == spec.name; });
+    QMenu* parentMenu = nullptr;
+    if (!spec.parent.empty()) {
+      const auto parent = byName.find(spec.parent);
+      if (parent == byName.end() || parent->second->menu() == nullptr) {
+        throw std::logic_error(spec.name + " comes under " + spec.parent +
+                               ", which is no menu listed before it");
+      }
+      parentMenu = parent->second->menu();
+    }
+    menus_.push_back(std::make_unique<QtMenuItem>(
+        spec, parentMenu, holdsItems || spec.parent.empty(), window_.data()));
+    byName[spec.name] = menus_.back().get();
+  }
+}
+
+void QtForm::centreOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) {
+    return;
+  }
+  QRect placed = window_->frameGeometry();
+  placed.moveCenter(screen->availableGeometry().center());
+  window_->move(placed.topLeft());
+}
+
+bool QtForm::unloadNow() {
+  if (!IsLoaded() || unloading_) {
+    return false;
+  }
+  unloading_ = true;
+  int cancel = 0;
+  if (onUnload) {
+    onUnload(cancel);
+  }
+  unloading_ = false;
+  if (cancel != 0) {
+    return false;
+  }
+  tearDown();
+  return true;
+}
+
+void QtForm::tearDown() {
+  // The unload may come from a handler of one of these controls, still running: the widgets
+  // and the control objects go once control is back in the event loop.
+  window_->hide();
+  window_->deleteLater();
+  window_ = nullptr;
+  shown_ = false;
+  frames_.clear();
+  auto retired = std::make_shared<std::pair<decltype(controls_), decltype(menus_)>>(
+      std::move(controls_), std::move(menus_));
+  controls_.clear();
+  menus_.clear();
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [retired] {}, Qt::QueuedConnection);
+}
+
+}  // namespace brisklet::platform::qt

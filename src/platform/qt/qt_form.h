@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPointer>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/qt_menu_item.h"
+#include "platform/qt/twips_scale.h"
+
+namespace brisklet::platform::qt {
+
+// A form on a top-level Qt widget, built afresh from its table at every load. Like the old
+// toolkit, reading the form's size, handle or a control loads an unloaded form.
+class QtForm : public Form {
+ public:
+  explicit QtForm(FormSpec spec);
+  ~QtForm() override;
+  QtForm(const QtForm&) = delete;
+  QtForm& operator=(const QtForm&) = delete;
+
+  const FormSpec& Spec() const override;
+  bool IsLoaded() const override;
+  void Load() override;
+  void Show() override;
+  void Unload() override;
+  bool IsVisible() const override;
+
+  std::string Caption() const override;
+  double Height() const override;
+  void setHeight(double twips) override;
+  double Width() const override;
+  void setWidth(double twips) override;
+  std::int32_t hWnd() const override;
+  void SetFocus() override;
+
+  std::vector<Control*> Controls() override;
+  Control& control(std::string_view name) override;
+
+  // The top-level widget; nullptr while unloaded.
+  QWidget* window() const;
+
+ private:
+  void build();
+  std::unique_ptr<Control> buildControl(const ControlSpec& spec);
+  void buildMenus();
+  void raiseControlsOverFrames();
+  void centreOnScreen();
+  bool unloadNow();
+  void tearDown();
+  QWidget& loadedWindow() const;
+  QSize frameExtra() const;
+
+  FormSpec spec_;
+  TwipsScale scale_;
+  QPointer<FormWindow> window_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<std::unique_ptr<QtMenuItem>> menus_;
+  std::map<std::string, QWidget*, std::less<>> frames_;
+  bool shown_ = false;
+  bool unloading_ = false;
+};
+
+}  // namespace brisklet::platform::qt

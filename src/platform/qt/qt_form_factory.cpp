@@ -1,0 +1,18 @@
+#include "platform/qt/qt_form_factory.h"
+
+#include <QFont>
+
+#include "platform/qt/qt_form.h"
+
+namespace brisklet::platform::qt {
+
+QtFormFactory::QtFormFactory() {
+  // fontconfig knows Arial and Courier New; the old bitmap dialog font it does not.
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+std::unique_ptr<Form> QtFormFactory::CreateForm(FormSpec spec) {
+  return std::make_unique<QtForm>(std::move(spec));
+}
+
+}  // namespace brisklet::platform::qt

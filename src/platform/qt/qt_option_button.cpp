@@ -1,0 +1,31 @@
+#include "platform/qt/qt_option_button.h"
+
+namespace brisklet::platform::qt {
+
+QtOptionButton::QtOptionButton(const ControlSpec& spec, QWidget* parent, TwipsScale scale)
+    : WidgetControl(spec.name, new QRadioButton(QString::fromStdString(spec.text), parent), scale) {
+  button().setChecked(spec.value == 1);
+  QObject::connect(&button(), &QRadioButton::toggled, [this](bool selected) {
+    if (selected && onClick) {
+      onClick();
+    }
+  });
+}
+
+QRadioButton& QtOptionButton::button() const { return static_cast<QRadioButton&>(widget()); }
+
+std::string QtOptionButton::Caption() const { return button().text().toStdString(); }
+
+bool QtOptionButton::Value() const { return button().isChecked(); }
+
+void QtOptionButton::setValue(bool selected) {
+  if (selected == Value()) {
+    return;
+  }
+  // An exclusive button refuses to be cleared directly; clearing it leaves none selected.
+  button().setAutoExclusive(selected);
+  button().setChecked(selected);
+  button().setAutoExclusive(true);
+}
+
+}  // namespace brisklet::platform::qt

@@ -1,0 +1,36 @@
+#include "platform/qt/qt_scroll_bar.h"
+
+#include "platform/platform_error.h"
+
+namespace brisklet::platform::qt {
+
+QtScrollBar::QtScrollBar(const ControlSpec& spec, QWidget* parent, TwipsScale scale)
+    : WidgetControl(spec.name, new QScrollBar(Qt::Horizontal, parent), scale) {
+  bar().setRange(spec.min, spec.max);
+  bar().setSingleStep(1);
+  bar().setPageStep(1);
+  bar().setValue(spec.value);
+  // valueChanged comes only on a real change, from the user and from setValue alike.
+  QObject::connect(&bar(), &QScrollBar::valueChanged, [this] {
+    if (onChange) {
+      onChange();
+    }
+  });
+}
+
+QScrollBar& QtScrollBar::bar() const { return static_cast<QScrollBar&>(widget()); }
+
+int QtScrollBar::Value() const { return bar().value(); }
+
+void QtScrollBar::setValue(int value) {
+  if (value < Min() || value > Max()) {
+    throw PlatformError(kErrInvalidProperty, "Invalid property value");
+  }
+  bar().setValue(value);
+}
+
+int QtScrollBar::Min() const { return bar().minimum(); }
+
+int QtScrollBar::Max() const { return bar().maximum(); }
+
+}  // namespace brisklet::platform::qt

@@ -1,0 +1,240 @@
+#include "platform/qt/qt_text_box.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+#include "platform/platform_error.h"
+#include "platform/qt/click_filter.h"
+#include "platform/qt/system_colours.h"
+
+namespace brisklet::platform::qt {
+namespace {
+
+constexpr std::uint32_t kWindowBackground = 0x80000005;
+const QString kCrLf = QStringLiteral("\r\n");
+
+QWidget* makeEditor(const ControlSpec& spec, QWidget* parent) {
+  if (!spec.multiLine) {
+    auto* edit = new QLineEdit(parent);
+    edit->setFrame(!spec.borderless);
+    return edit;
+  }
+  auto* edit = new QPlainTextEdit(parent);
+  edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  edit->setTabChangesFocus(true);
+  if (spec.borderless) {
+    edit->setFrameShape(QFrame::NoFrame);
+  }
+  return edit;
+}
+
+bool isCrLfAt(const QString& text, qsizetype i) {
+  return text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+}
+
+[[noreturn]] void refuse() { throw PlatformError(kErrInvalidProperty, "Invalid property value"); }
+
+}  // namespace
+
+QtTextBox::QtTextBox(const ControlSpec& spec, QWidget* parent, TwipsScale scale)
+    : WidgetControl(spec.name, makeEditor(spec, parent), scale),
+      text_(QString::fromStdString(spec.text)),
+      backColor_(kWindowBackground) {
+  if (spec.backColor) {
+    setBackColor(*spec.backColor);
+  }
+  showText();
+  auto clicked = [this] {
+    if (onClick) {
+      onClick();
+    }
+  };
+  auto edited = [this] {
+    if (!showing_) {
+      takeUserEdit();
+    }
+  };
+  auto selected = [this] {
+    if (!showing_) {
+      takeUserSelection();
+    }
+  };
+  if (QPlainTextEdit* edit = plainEdit()) {
+    new ClickFilter(edit->viewport(), clicked);
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edited);
+    QObject::connect(edit, &QPlainTextEdit::selectionChanged, selected);
+    QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, selected);
+  } else {
+    QLineEdit* line = lineEdit();
+    new ClickFilter(line, clicked);
+    QObject::connect(line, &QLineEdit::textChanged, edited);
+    QObject::connect(line, &QLineEdit::selectionChanged, selected);
+    QObject::connect(line, &QLineEdit::cursorPositionChanged, selected);
+  }
+}
+
+QLineEdit* QtTextBox::lineEdit() const { return qobject_cast<QLineEdit*>(&widget()); }
+
+QPlainTextEdit* QtTextBox::plainEdit() const { return qobject_cast<QPlainTextEdit*>(&widget()); }
+
+std::string QtTextBox::Text() const { return text_.toStdString(); }
+
+void QtTextBox::setText(const std::string& text) {
+  const QString replacement = QString::fromStdString(text);
+  if (replacement == text_) {
+    return;
+  }
+  text_ = replacement;
+  selStart_ = 0;
+  selLength_ = 0;
+  showText();
+  if (onChange) {
+    onChange();
+  }
+}
+
+std::uint32_t QtTextBox::BackColor() const { return backColor_; }
+
+void QtTextBox::setBackColor(std::uint32_t color) {
+  const QColor drawn = colourFor(color);
+  QPalette palette = widget().palette();
+  palette.setColor(QPalette::Base, drawn);
+  palette.setColor(QPalette::Window, drawn);
+  widget().setPalette(palette);
+  backColor_ = color;
+}
+
+int QtTextBox::SelStart() const { return selStart_; }
+
+void QtTextBox::setSelStart(int start) {
+  if (start < 0) {
+    refuse();
+  }
+  selStart_ = std::min(start, TextLength());
+  selLength_ = 0;
+  showSelection();
+}
+
+int QtTextBox::SelLength() const { return selLength_; }
+
+void QtTextBox::setSelLength(int length) {
+  if (length < 0) {
+    refuse();
+  }
+  selLength_ = std::min(length, TextLength() - selStart_);
+  showSelection();
+}
+
+std::string QtTextBox::SelText() const { return text_.mid(selStart_, selLength_).toStdString(); }
+
+int QtTextBox::TextLength() const { return static_cast<int>(text_.size()); }
+
+void QtTextBox::SetFocus() {
+  if (!widget().isEnabled() || !widget().isVisible()) {
+    throw PlatformError(kErrInvalidProcedureCall, "Invalid procedure call or argument");
+  }
+  widget().setFocus(Qt::OtherFocusReason);
+}
+
+QString QtTextBox::shownText() const {
+  if (plainEdit() == nullptr) {
+    return text_;
+  }
+  QString shown = text_;
+  shown.replace(kCrLf, QStringLiteral("\n"));
+  return shown;
+}
+
+int QtTextBox::shownPosition(int position) const {
+  if (plainEdit() == nullptr) {
+    return position;
+  }
+  int shown = position;
+  for (qsizetype i = 0; i < position; ++i) {
+    if (isCrLfAt(text_, i)) {
+      --shown;
+    }
+  }
+  return shown;
+}
+
+int QtTextBox::keptPosition(int shownPosition) const {
+  if (plainEdit() == nullptr) {
+    return shownPosition;
+  }
+  qsizetype kept = 0;
+  for (int shown = 0; shown < shownPosition && kept < text_.size(); ++shown) {
+    kept += isCrLfAt(text_, kept) ? 2 : 1;
+  }
+  return static_cast<int>(kept);
+}
+
+void QtTextBox::showText() {
+  showing_ = true;
+  if (QPlainTextEdit* edit = plainEdit()) {
+    edit->setPlainText(shownText());
+  } else {
+    lineEdit()->setText(text_);
+  }
+  showing_ = false;
+  showSelection();
+}
+
+void QtTextBox::showSelection() {
+  showing_ = true;
+  const int start = shownPosition(selStart_);
+  const int end = shownPosition(selStart_ + selLength_);
+  if (QPlainTextEdit* edit = plainEdit()) {
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    edit->setTextCursor(cursor);
+  } else if (end > start) {
+    lineEdit()->setSelection(start, end - start);
+  } else {
+    lineEdit()->setCursorPosition(start);
+  }
+  showing_ = false;
+}
+
+void QtTextBox::takeUserEdit() {
+  QString edited;
+  if (QPlainTextEdit* edit = plainEdit()) {
+    // The raw text keeps non-breaking spaces; blocks are separated by paragraph separators.
+    edited = edit->document()->toRawText();
+    edited.replace(QChar(QChar::ParagraphSeparator), kCrLf);
+    edited.replace(QChar(QChar::LineSeparator), kCrLf);
+  } else {
+    edited = lineEdit()->text();
+  }
+  if (edited == text_) {
+    return;
+  }
+  text_ = edited;
+  takeUserSelection();
+  if (onChange) {
+    onChange();
+  }
+}
+
+void QtTextBox::takeUserSelection() {
+  if (QPlainTextEdit* edit = plainEdit()) {
+    const QTextCursor cursor = edit->textCursor();
+    selStart_ = keptPosition(cursor.selectionStart());
+    selLength_ = keptPosition(cursor.selectionEnd()) - selStart_;
+    return;
+  }
+  QLineEdit* line = lineEdit();
+  if (line->hasSelectedText()) {
+    selStart_ = line->selectionStart();
+    selLength_ = line->selectionLength();
+  } else {
+    selStart_ = line->cursorPosition();
+    selLength_ = 0;
+  }
+}
+
+}  // namespace brisklet::platform::qt

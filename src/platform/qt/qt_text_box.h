@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QString>
+
+#include "platform/form_spec.h"
+#include "platform/qt/widget_control.h"
+
+namespace brisklet::platform::qt {
+
+// A text box whose text is kept here, exactly as written: Qt's editors turn CR LF into
+// paragraph breaks, so the editor only shows the text and the selection, and a user's edit is
+// read back with CR LF line ends. Positions count UTF-16 code units of the kept text.
+class QtTextBox : public WidgetControl<TextBox> {
+ public:
+  QtTextBox(const ControlSpec& spec, QWidget* parent, TwipsScale scale);
+
+  std::string Text() const override;
+  void setText(const std::string& text) override;
+  std::uint32_t BackColor() const override;
+  void setBackColor(std::uint32_t color) override;
+  int SelStart() const override;
+  void setSelStart(int start) override;
+  int SelLength() const override;
+  void setSelLength(int length) override;
+  std::string SelText() const override;
+  int TextLength() const override;
+  void SetFocus() override;
+
+ private:
+  QLineEdit* lineEdit() const;
+  QPlainTextEdit* plainEdit() const;
+  QString shownText() const;
+  int shownPosition(int position) const;
+  int keptPosition(int shownPosition) const;
+  void showText();
+  void showSelection();
+  void takeUserEdit();
+  void takeUserSelection();
+
+  QString text_;
+  int selStart_ = 0;
+  int selLength_ = 0;
+  std::uint32_t backColor_;
+  bool showing_ = false;  // set while the editor is brought in line with the kept text
+};
+
+}  // namespace brisklet::platform::qt

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/form_spec.h"
+#include "platform/qt/widget_control.h"
+
+class QWebEngineView;
+
+namespace brisklet::platform::qt {
+
+// The embedded browser pane. The web engine is heavy, so the pane is a blank widget until the
+// first Navigate puts a web view into it.
+class QtWebBrowserPane : public WidgetControl<WebBrowserPane> {
+ public:
+  QtWebBrowserPane(const ControlSpec& spec, QWidget* parent, TwipsScale scale);
+
+  std::int32_t hWnd() const override;
+  void Navigate(const std::string& url) override;
+  std::string LocationURL() const override;
+
+  // The web view, nullptr until the first Navigate.
+  QWebEngineView* view() const;
+
+ private:
+  QWebEngineView* view_ = nullptr;
+  std::string location_;
+};
+
+}  // namespace brisklet::platform::qt

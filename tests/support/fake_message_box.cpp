@@ -1,0 +1,7 @@
+#include "support/fake_message_box.h"
+
+namespace brisklet::test {
+
+void FakeMessageBox::Show(const std::string& text) { texts.push_back(text); }
+
+}  // namespace brisklet::test
