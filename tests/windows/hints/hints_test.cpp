@@ -1,0 +1,301 @@
+#include "windows/hints/hints.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "fake_tooltip_windows.h"
+#include "platform/platform_error.h"
+#include "windows/hints/hint_table.h"
+
+namespace brisklet::windows::hints {
+namespace {
+
+using platform::PixelRect;
+using platform::PlatformError;
+using platform::ToolInfo;
+using testing::FakeTooltipWindows;
+using Message = FakeTooltipWindows::Message;
+
+// A control that only keeps its name, Tag and handle; no handle makes hWnd fail as a label's does.
+template <class Base>
+class StubControl : public Base {
+ public:
+  StubControl(std::string name, std::optional<std::int32_t> hwnd, std::string tag = "")
+      : name_(std::move(name)), hwnd_(hwnd), tag_(std::move(tag)) {}
+
+  std::string Name() const override { return name_; }
+  double Left() const override { return 0; }
+  void setLeft(double) override {}
+  double Top() const override { return 0; }
+  void setTop(double) override {}
+  double Width() const override { return 0; }
+  void setWidth(double) override {}
+  double Height() const override { return 0; }
+  void setHeight(double) override {}
+  std::string Tag() const override { return tag_; }
+  void setTag(const std::string& tag) override { tag_ = tag; }
+  using platform::Control::setTag;
+  bool Enabled() const override { return true; }
+  void setEnabled(bool) override {}
+  std::int32_t hWnd() const override {
+    if (!hwnd_) {
+      throw PlatformError(platform::kErrPropertyNotFound, "Object doesn't support this property");
+    }
+    return *hwnd_;
+  }
+
+ private:
+  std::string name_;
+  std::optional<std::int32_t> hwnd_;
+  std::string tag_;
+};
+
+class StubCheckBox : public StubControl<platform::CheckBox> {
+ public:
+  using StubControl::StubControl;
+  std::string Caption() const override { return "Hints"; }
+  int Value() const override { return value_; }
+  void setValue(int value) override { value_ = value; }
+
+ private:
+  int value_ = 1;
+};
+
+class StubMenuItem : public StubControl<platform::MenuItem> {
+ public:
+  using StubControl::StubControl;
+  std::string Caption() const override { return "Menu"; }
+  bool Checked() const override { return false; }
+  void setChecked(bool) override {}
+  bool Visible() const override { return true; }
+};
+
+class StubForm : public platform::Form {
+ public:
+  const platform::FormSpec& Spec() const override { return spec_; }
+  bool IsLoaded() const override { return true; }
+  void Load() override {}
+  void Show() override {}
+  void Unload() override {}
+  bool IsVisible() const override { return true; }
+  std::string Caption() const override { return "PopupGenerator"; }
+  double Height() const override { return 0; }
+  void setHeight(double) override {}
+  double Width() const override { return 0; }
+  void setWidth(double) override {}
+  std::int32_t hWnd() const override { return kWindowHandle; }
+  void SetFocus() override {}
+  std::vector<platform::Control*> Controls() override {
+    std::vector<platform::Control*> all;
+    for (const auto& control : controls_) all.push_back(control.get());
+    return all;
+  }
+  platform::Control& control(std::string_view name) override {
+    for (const auto& control : controls_) {
+      if (control->Name() == name) return *control;
+    }
+    throw std::logic_error("no control " + std::string(name));
+  }
+
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    controls_.push_back(std::make_unique<T>(std::forward<Args>(args)...));
+    return static_cast<T&>(*controls_.back());
+  }
+
+  static constexpr std::int32_t kWindowHandle = 0x100;
+
+ private:
+  platform::FormSpec spec_;
+  std::vector<std::unique_ptr<platform::Control>> controls_;
+};
+
+class StubApp : public platform::AppServices {
+ public:
+  void End() override {}
+  std::int32_t InstanceHandle() const override { return kInstance; }
+  static constexpr std::int32_t kInstance = 0x400000;
+};
+
+// A window shaped like the generator window: a frame holding a label and a text box, a check
+// box, a scroll bar, and a menu item at the end. Only what every control has matters here, so
+// the text box and the scroll bar are plain controls with a window handle.
+class HintsTest : public ::testing::Test {
+ protected:
+  using Plain = StubControl<platform::Control>;
+
+  HintsTest() { tooltips.clientRects[0x108] = PixelRect{0, 0, 89, 19}; }
+
+  StubForm form;
+  Plain& frame = form.add<Plain>("Frame1", 0x104, "design tag");
+  Plain& label = form.add<Plain>("lblFunctionname", std::nullopt, "label tag");
+  Plain& functionName = form.add<Plain>("txtFunctionname", 0x108);
+  StubCheckBox& hintsBox = form.add<StubCheckBox>("chkHints", 0x10C);
+  Plain& upDown = form.add<Plain>("UpDownWidth", 0x110);
+  StubMenuItem& menu = form.add<StubMenuItem>("mnuLaunch", std::nullopt, "menu tag");
+  FakeTooltipWindows tooltips;
+  StubApp app;
+  Hints subject{form, tooltips, app};
+};
+
+ToolInfo RecordFor(std::int32_t hwnd, PixelRect rect, std::string text) {
+  return ToolInfo{.cbSize = 44,
+                  .uFlags = 0x12,
+                  .hwnd = hwnd,
+                  .uId = 0,
+                  .rect = rect,
+                  .hinst = 0,
+                  .lpszText = std::move(text),
+                  .lParam = 0};
+}
+
+TEST_F(HintsTest, CreateHintTipMakesTheWindowThenSendsTheSixMessagesInOrder) {
+  const std::int32_t tip = subject.CreateHintTip(functionName);
+
+  ASSERT_EQ(tip, 0x5000);
+  const ToolInfo record = RecordFor(0x108, PixelRect{0, 0, 89, 19}, HintText("txtFunctionname"));
+  const std::vector<FakeTooltipWindows::Call> expected = {
+      FakeTooltipWindows::Create{0x8, "tooltips_class32", std::nullopt, 0x80000042, INT32_MIN,
+                                 INT32_MIN, INT32_MIN, INT32_MIN, StubForm::kWindowHandle, 0,
+                                 StubApp::kInstance, 0, tip},
+      FakeTooltipWindows::SetPos{tip, -1, 0, 0, 0, 0, 0x13},
+      FakeTooltipWindows::ClientRect{0x108},
+      Message{tip, 0x0404, 0, record},
+      Message{tip, 0x0418, 0, 800},
+      Message{tip, 0x040C, 0, record},
+      Message{tip, 0x0413, 0x00BBD3D7, 0},  // RGB(215, 211, 187)
+      Message{tip, 0x0414, 0x00960000, 0},  // RGB(0, 0, 150)
+      Message{tip, 0x040C, 0, record},
+  };
+  EXPECT_EQ(tooltips.calls, expected);
+}
+
+TEST_F(HintsTest, TheToolTextIsTheExactRowOfTheControlsName) {
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"txtFunctionname", HintText("txtFunctionname")},
+      {"chkHints", "Check to enable mouse over hints \r\nand helper messages."},
+      {"TXTFUNCTIONNAME", ""},
+      {"chkhints", ""},
+      {"Frame1", ""},
+      {"UpDownWidth", ""},
+  };
+  for (const Case& c : cases) {
+    Plain control(c.name, 0x200);
+    const std::int32_t tip = subject.CreateHintTip(control);
+    const auto messages = tooltips.MessagesTo(tip);
+    ASSERT_EQ(messages.size(), 6u) << c.name;
+    for (std::size_t i : {0u, 2u, 5u}) {
+      EXPECT_EQ(std::get<ToolInfo>(messages[i].lParam).lpszText, c.text) << c.name;
+    }
+  }
+}
+
+TEST_F(HintsTest, SwitchingOnStoresEachTipHandleInTagAsDecimalDigits) {
+  subject.SetHints(true);
+
+  EXPECT_EQ(frame.Tag(), "20480");  // 0x5000
+  EXPECT_EQ(functionName.Tag(), "20484");
+  EXPECT_EQ(hintsBox.Tag(), "20488");
+  EXPECT_EQ(upDown.Tag(), "20492");
+  for (std::int32_t tip : {0x5000, 0x5004, 0x5008, 0x500C}) {
+    EXPECT_TRUE(tooltips.IsLive(tip));
+  }
+}
+
+TEST_F(HintsTest, LabelsAndMenuItemsGetNoTipAndKeepTheirTag) {
+  subject.SetHints(true);
+  subject.SetHints(false);
+
+  EXPECT_EQ(label.Tag(), "label tag");
+  EXPECT_EQ(menu.Tag(), "menu tag");
+  EXPECT_FALSE(subject.HasWindowHandle(label));
+  EXPECT_FALSE(subject.HasWindowHandle(menu));
+  const auto creates = std::count_if(tooltips.calls.begin(), tooltips.calls.end(), [](auto& c) {
+    return std::holds_alternative<FakeTooltipWindows::Create>(c);
+  });
+  EXPECT_EQ(creates, 4);  // frame, text box, check box, scroll bar
+  EXPECT_EQ(tooltips.Destroys().size(), 4u);
+}
+
+TEST_F(HintsTest, FrameAndScrollBarGetATipWithTheEmptyText) {
+  subject.SetHints(true);
+
+  for (const auto& [control, tip] : {std::pair{&frame, 0x5000}, std::pair{&upDown, 0x500C}}) {
+    const auto messages = tooltips.MessagesTo(tip);
+    ASSERT_EQ(messages.size(), 6u) << control->Name();
+    const auto& record = std::get<ToolInfo>(messages[0].lParam);
+    EXPECT_EQ(record.hwnd, control->hWnd());
+    EXPECT_EQ(record.lpszText, "");
+  }
+}
+
+TEST_F(HintsTest, SwitchingOffTwiceDestroysEachStoredNumberTwiceTheSecondToNoEffect) {
+  subject.SetHints(true);
+  subject.SetHints(false);
+  subject.SetHints(false);
+
+  using Destroy = FakeTooltipWindows::Destroy;
+  const std::vector<Destroy> expected = {
+      {0x5000, true},  {0x5004, true},  {0x5008, true},  {0x500C, true},
+      {0x5000, false}, {0x5004, false}, {0x5008, false}, {0x500C, false},
+  };
+  EXPECT_EQ(tooltips.Destroys(), expected);
+  EXPECT_EQ(functionName.Tag(), "20484");  // switching off does not clear it
+}
+
+TEST_F(HintsTest, TagGivesTheNumberItStartsWithRoundedToAnInteger) {
+  struct Case {
+    const char* tag;
+    std::int32_t handle;
+  };
+  const Case cases[] = {
+      {"design tag", 0}, {"", 0},    {"  20484", 20484}, {"20484abc", 20484},
+      {"2.5", 2},        {"3.5", 4}, {"-7", -7},         {"99999999999", 0},
+  };
+  for (const Case& c : cases) {
+    tooltips.calls.clear();
+    functionName.setTag(std::string(c.tag));
+    subject.SetHints(false);
+    const auto destroys = tooltips.Destroys();
+    ASSERT_EQ(destroys.size(), 4u);
+    EXPECT_EQ(destroys[1].window, c.handle) << '"' << c.tag << '"';
+  }
+}
+
+TEST_F(HintsTest, AFailedCreateStoresZeroAndSwitchingOffDestroysZero) {
+  tooltips.failCreate = true;
+  subject.SetHints(true);
+  EXPECT_EQ(functionName.Tag(), "0");
+  EXPECT_EQ(tooltips.MessagesTo(0).size(), 4u * 6u);
+
+  subject.SetHints(false);
+  for (const auto& destroy : tooltips.Destroys()) {
+    EXPECT_EQ(destroy, (FakeTooltipWindows::Destroy{0, false}));
+  }
+}
+
+TEST_F(HintsTest, TheHintsBoxSwitchesByItsValue) {
+  hintsBox.setValue(1);
+  subject.chkHints_Click();
+  EXPECT_EQ(tooltips.Destroys().size(), 0u);
+  EXPECT_TRUE(tooltips.IsLive(0x5004));
+
+  hintsBox.setValue(0);
+  subject.chkHints_Click();
+  EXPECT_FALSE(tooltips.IsLive(0x5004));
+  EXPECT_EQ(tooltips.Destroys().size(), 4u);
+}
+
+}  // namespace
+}  // namespace brisklet::windows::hints
