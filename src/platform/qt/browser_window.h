@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QSize>
+#include <QUrl>
+
+class QAction;
+class QCloseEvent;
+class QEvent;
+class QLineEdit;
+class QProgressBar;
+class QToolBar;
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace brisklet::platform::qt {
+
+// The top-level window behind a browser automation object: a menu bar, a tool bar with the
+// address, a status bar, and a web view on a profile of its own that keeps nothing on disk.
+// The web engine is heavy, so the view is made on first need: a window that was never shown or
+// navigated costs a few plain widgets. Closing the window deletes it.
+class BrowserWindow : public QMainWindow {
+ public:
+  BrowserWindow();
+  ~BrowserWindow() override;
+
+  // True once the user (or code) closed the window; it is then about to be deleted.
+  bool isClosed() const { return closed_; }
+
+  void showWindow();
+  void navigate(const QUrl& url);
+  QUrl location() const;
+
+  // The outer window, frame included, in pixels.
+  void setOuterWidth(int pixels);
+  void setOuterHeight(int pixels);
+  void setOuterLeft(int pixels);
+  void setOuterTop(int pixels);
+
+  void setMenuBarShown(bool on);
+  bool menuBarShown() const;
+  void setToolBarShown(bool on);
+  bool toolBarShown() const;
+  void setStatusBarShown(bool on);
+  bool statusBarShown() const;
+  void setResizable(bool on);
+  bool isResizable() const { return resizable_; }
+  void setFullScreenState(bool on);
+
+  QToolBar* navigationBar() const { return toolBar_; }
+  QLineEdit* addressField() const { return address_; }
+  QProgressBar* progressBar() const { return progress_; }
+  // The web view, made now if it does not exist yet.
+  QWebEngineView* view();
+  bool hasView() const { return view_ != nullptr; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildActions();
+  void buildMenus();
+  void buildToolBar();
+  void buildStatusBar();
+  void connectView();
+  void resizeOuter(QSize outer);
+  void applyOuterSize();
+  void updateSizeConstraints();
+  QSize frameExtra() const;
+
+  QAction* back_ = nullptr;
+  QAction* forward_ = nullptr;
+  QAction* reload_ = nullptr;
+  QAction* stop_ = nullptr;
+  QAction* home_ = nullptr;
+  QAction* close_ = nullptr;
+  QAction* statusBarToggle_ = nullptr;
+  QToolBar* toolBar_ = nullptr;
+  QLineEdit* address_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QWebEngineProfile* profile_ = nullptr;
+  QWebEngineView* view_ = nullptr;
+  QUrl requested_;
+  // An outer size asked for before the window manager told us its frame; applied again once the
+  // frame is known, since X11 resizes the inside of a window only.
+  QSize pendingOuter_;
+  bool resizable_ = true;
+  bool closed_ = false;
+};
+
+}  // namespace brisklet::platform::qt
