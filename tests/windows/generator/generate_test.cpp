@@ -16,17 +16,17 @@ using ::testing::IsEmpty;
 constexpr std::uint32_t kButtonFace = 0x8000000F;
 
 const std::vector<std::string> kDefaultDemoCalls = {
-    "Application",     "Visible true",     "Navigate about:blank", "Width 300",
-    "Height 400",      "Top 100",          "Left 100",             "MenuBar false",
-    "ToolBar false",   "StatusBar false",  "Resizable false",      "Visible true"};
+    "Application",     "Visible true", "Navigate about:blank", "Width 300",     "Height 400",
+    "Top 100",         "Left 100",     "MenuBar false",        "ToolBar false", "StatusBar false",
+    "Resizable false", "Visible true"};
 
 // Every option control that Generate locks.
 const std::vector<std::string> kLockedByGenerate = {
-    "chkFullscreen", "chkAutocenter",  "chkPopupsize",   "chkPosition",    "UpDownWidth",
-    "UpDownHeight",  "txtWidth",       "txtHeight",      "txtTop",         "txtLeft",
-    "UpDownTop",     "UpDownLeft",     "chkRandom",      "chkLocation",    "chkDirectories",
-    "chkMenubar",    "chkToolbar",     "chkStatusbar",   "chkScrollbar",   "chkResizable",
-    "chkDependent",  "txtFunctionname", "txtPopupname",  "txtPopupURL",    "optFront",
+    "chkFullscreen", "chkAutocenter",   "chkPopupsize", "chkPosition",  "UpDownWidth",
+    "UpDownHeight",  "txtWidth",        "txtHeight",    "txtTop",       "txtLeft",
+    "UpDownTop",     "UpDownLeft",      "chkRandom",    "chkLocation",  "chkDirectories",
+    "chkMenubar",    "chkToolbar",      "chkStatusbar", "chkScrollbar", "chkResizable",
+    "chkDependent",  "txtFunctionname", "txtPopupname", "txtPopupURL",  "optFront",
     "optBack"};
 
 class GenerateTest : public GeneratorWindowTest {
@@ -70,8 +70,8 @@ TEST_F(GenerateTest, DefaultsDriveTheDemoBrowserAndWriteBothTexts) {
   EXPECT_EQ(textBox("txtHTML").Text(), workedExampleScript());
   EXPECT_EQ(textBox("txtLaunchcode").Text(), defaultLink());
   EXPECT_THAT(messageBox.texts, IsEmpty());
-  EXPECT_THAT(automation.calls, ElementsAre("CreateObject InternetExplorer.Application",
-                                            "GetObject IE.Application"));
+  EXPECT_THAT(automation.calls,
+              ElementsAre("CreateObject InternetExplorer.Application", "GetObject IE.Application"));
   EXPECT_EQ(window->locationSetting(), "no");
   expectLocked();
 }
@@ -178,15 +178,14 @@ TEST_P(FailingCheckTest, StopsAfterItsMessageWithTheWindowLocked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, FailingCheckTest,
-    ::testing::Values(
-        FailingCheck{"EmptyFunctionName", "", "tovaWindow",
-                     "You must provide a function name of atleast one character"},
-        FailingCheck{"SpecialCharInFunctionName", "tova,Popup", "tovaWindow",
-                     "Function names cannot contain special characters."},
-        FailingCheck{"SpaceInWindowName", "tovaPopup", "tova Window",
-                     "Window names cannot contain spaces."},
-        FailingCheck{"SpecialCharInWindowName", "tovaPopup", "tova'Window",
-                     "Window names cannot contain special characters."}),
+    ::testing::Values(FailingCheck{"EmptyFunctionName", "", "tovaWindow",
+                                   "You must provide a function name of atleast one character"},
+                      FailingCheck{"SpecialCharInFunctionName", "tova,Popup", "tovaWindow",
+                                   "Function names cannot contain special characters."},
+                      FailingCheck{"SpaceInWindowName", "tovaPopup", "tova Window",
+                                   "Window names cannot contain spaces."},
+                      FailingCheck{"SpecialCharInWindowName", "tovaPopup", "tova'Window",
+                                   "Window names cannot contain special characters."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GenerateTest, EmptyWindowNameOnlyWarns) {

@@ -26,6 +26,7 @@ struct Font {
 };
 constexpr Font kArial9Bold{"Arial", 9, true, false};
 constexpr Font kArial975{"Arial", 9.75, false, false};
+constexpr Font kArial975Bold{"Arial", 9.75, true, false};
 
 // What the user sees of one control right after start-up.
 struct StartState {
@@ -81,7 +82,7 @@ const std::vector<StartState> kStartStates = {
     {"Frame6", {120, 3840, 5535, 855}, true, {}, {}, {}, {}},
     {"lblPopupURL", {120, 360, 1335, 255}, true, "PopUp URL:", {}, {}, kArial9Bold},
     {"txtPopupURL", {1440, 4200, 3975, 285}, true, "http://", {}, {}, {}},
-    {"cmdBuildcode", {120, 4800, 1215, 375}, true, "Generate", {}, {}, Font{"Arial", 9.75, true}},
+    {"cmdBuildcode", {120, 4800, 1215, 375}, true, "Generate", {}, {}, kArial975Bold},
     {"cmdCopycode", {1560, 4800, 1215, 375}, false, "Grab Code", {}, {}, kArial975},
     {"cmdReset", {3000, 4800, 1215, 375}, false, "Reset", {}, {}, kArial975},
     {"cmdVisitSite", {4440, 4800, 1215, 375}, true, "Visit Site", {}, {}, kArial975},
@@ -102,15 +103,15 @@ const std::vector<StartState> kStartStates = {
      "Launch code that will be used to trigger popup.",
      {},
      {},
-     Font{"MS Sans Serif", 9.75}},
-    {"cmdClose", {6000, 7320, 1335, 375}, true, "Close", {}, {}, Font{"Arial", 9.75, true}},
+     Font{"MS Sans Serif", 9.75, false, false}},
+    {"cmdClose", {6000, 7320, 1335, 375}, true, "Close", {}, {}, kArial975Bold},
     {"lblLaunchfromlink",
      {120, 7800, 4695, 255},
      true,
      "Place this code in the <BODY> of your HTML document.",
      {},
      {},
-     Font{"Arial", 9}},
+     Font{"Arial", 9, false, false}},
 };
 
 std::optional<std::string> captionOrText(platform::Control& control) {
@@ -147,8 +148,12 @@ TEST_F(GeneratorWindowTest, EveryControlStartsAsDesigned) {
     EXPECT_EQ(c.Width(), state.rect.width);
     EXPECT_EQ(c.Height(), state.rect.height);
     EXPECT_EQ(c.Enabled(), state.enabled);
-    if (state.text) EXPECT_EQ(captionOrText(c), state.text);
-    if (state.value) EXPECT_EQ(valueOf(c), state.value);
+    if (state.text) {
+      EXPECT_EQ(captionOrText(c), state.text);
+    }
+    if (state.value) {
+      EXPECT_EQ(valueOf(c), state.value);
+    }
     if (auto* box = dynamic_cast<platform::TextBox*>(&c); box && state.backColor) {
       EXPECT_EQ(box->BackColor(), *state.backColor);
     }
@@ -183,9 +188,9 @@ TEST_F(GeneratorWindowTest, LaunchMenuIsHiddenWithStandardLinkAloneMarked) {
     auto& item = dynamic_cast<platform::MenuItem&>(*control);
     items.push_back(item.Name() + " " + item.Caption() + (item.Checked() ? " (marked)" : ""));
   }
-  EXPECT_THAT(items, ElementsAre("mnuLaunch Launch Mode", "mnuOnLoad On Load",
-                                 "mnuUnload On UnLoad", "mnuStandardLink Standard Link (marked)",
-                                 "mnuButtonclick Button Click"));
+  EXPECT_THAT(items,
+              ElementsAre("mnuLaunch Launch Mode", "mnuOnLoad On Load", "mnuUnload On UnLoad",
+                          "mnuStandardLink Standard Link (marked)", "mnuButtonclick Button Click"));
   EXPECT_FALSE(form().menuItem("mnuLaunch").Visible());
 }
 
@@ -283,21 +288,21 @@ TEST_P(StartUpProbe, CallsTheConnectionServicesInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, StartUpProbe,
-    ::testing::Values(
-        ProbeCase{"NotConnected", false, 7, 9, {"InternetGetConnectedState"}},
-        ProbeCase{"NoSession", true, 0, 9, {"InternetGetConnectedState", "InternetOpen"}},
-        ProbeCase{"ProbeAnswered",
-                  true,
-                  7,
-                  9,
-                  {"InternetGetConnectedState", "InternetOpen", "InternetOpenUrl",
-                   "InternetCloseHandle"}},
-        ProbeCase{"ProbeUnreachable",
-                  true,
-                  7,
-                  0,
-                  {"InternetGetConnectedState", "InternetOpen", "InternetOpenUrl", "InternetDial",
-                   "InternetCloseHandle"}}),
+    ::testing::Values(ProbeCase{"NotConnected", false, 7, 9, {"InternetGetConnectedState"}},
+                      ProbeCase{
+                          "NoSession", true, 0, 9, {"InternetGetConnectedState", "InternetOpen"}},
+                      ProbeCase{"ProbeAnswered",
+                                true,
+                                7,
+                                9,
+                                {"InternetGetConnectedState", "InternetOpen", "InternetOpenUrl",
+                                 "InternetCloseHandle"}},
+                      ProbeCase{"ProbeUnreachable",
+                                true,
+                                7,
+                                0,
+                                {"InternetGetConnectedState", "InternetOpen", "InternetOpenUrl",
+                                 "InternetDial", "InternetCloseHandle"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GeneratorWindowTest, ProbeAsksWithTheDesignedArguments) {
