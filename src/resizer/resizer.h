@@ -47,8 +47,10 @@ class Resizer {
   std::int32_t lOrigWidth = 0;
   std::int32_t lNewHeight = 0;
   std::int32_t lNewWidth = 0;
-  float sngWidthRatio = 0;
-  float sngHeightRatio = 0;
+  // Until a ratio can be worked out (a window recorded without a readable size), controls are
+  // placed at their recorded geometry rather than collapsed to nothing.
+  float sngWidthRatio = 1;
+  float sngHeightRatio = 1;
   bool bRecorded = false;
   CaughtError currentError_;
 };

@@ -8,11 +8,30 @@ namespace brisklet::windows::hints {
 
 using platform::AppServices;
 using platform::Control;
+using platform::CW_USEDEFAULT;
 using platform::Form;
+using platform::HWND_TOPMOST;
+using platform::LeadingNumber;
 using platform::PlatformError;
+using platform::RGB;
+using platform::RoundToInt32;
+using platform::SWP_NOACTIVATE;
+using platform::SWP_NOMOVE;
+using platform::SWP_NOSIZE;
 using platform::ToolInfo;
+using platform::TOOLTIPS_CLASS;
 using platform::TooltipWindows;
-using namespace platform;  // the window-call constants: WS_POPUP, TTM_ADDTOOLA, ...
+using platform::TTF_CENTERTIP;
+using platform::TTF_SUBCLASS;
+using platform::TTM_ADDTOOLA;
+using platform::TTM_SETMAXTIPWIDTH;
+using platform::TTM_SETTIPBKCOLOR;
+using platform::TTM_SETTIPTEXTCOLOR;
+using platform::TTM_UPDATETIPTEXTA;
+using platform::TTS_BALLOON;
+using platform::TTS_NOPREFIX;
+using platform::WS_EX_TOPMOST;
+using platform::WS_POPUP;
 
 namespace {
 

@@ -10,119 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "fake_tooltip_windows.h"
 #include "platform/platform_error.h"
+#include "support/fake_tooltip_windows.h"
 #include "windows/hints/hint_table.h"
+#include "windows/hints/stub_window.h"
 
 namespace brisklet::windows::hints {
 namespace {
 
+using fakes::FakeTooltipWindows;
 using platform::PixelRect;
-using platform::PlatformError;
 using platform::ToolInfo;
-using testing::FakeTooltipWindows;
 using Message = FakeTooltipWindows::Message;
-
-// A control that only keeps its name, Tag and handle; no handle makes hWnd fail as a label's does.
-template <class Base>
-class StubControl : public Base {
- public:
-  StubControl(std::string name, std::optional<std::int32_t> hwnd, std::string tag = "")
-      : name_(std::move(name)), hwnd_(hwnd), tag_(std::move(tag)) {}
-
-  std::string Name() const override { return name_; }
-  double Left() const override { return 0; }
-  void setLeft(double) override {}
-  double Top() const override { return 0; }
-  void setTop(double) override {}
-  double Width() const override { return 0; }
-  void setWidth(double) override {}
-  double Height() const override { return 0; }
-  void setHeight(double) override {}
-  std::string Tag() const override { return tag_; }
-  void setTag(const std::string& tag) override { tag_ = tag; }
-  using platform::Control::setTag;
-  bool Enabled() const override { return true; }
-  void setEnabled(bool) override {}
-  std::int32_t hWnd() const override {
-    if (!hwnd_) {
-      throw PlatformError(platform::kErrPropertyNotFound, "Object doesn't support this property");
-    }
-    return *hwnd_;
-  }
-
- private:
-  std::string name_;
-  std::optional<std::int32_t> hwnd_;
-  std::string tag_;
-};
-
-class StubCheckBox : public StubControl<platform::CheckBox> {
- public:
-  using StubControl::StubControl;
-  std::string Caption() const override { return "Hints"; }
-  int Value() const override { return value_; }
-  void setValue(int value) override { value_ = value; }
-
- private:
-  int value_ = 1;
-};
-
-class StubMenuItem : public StubControl<platform::MenuItem> {
- public:
-  using StubControl::StubControl;
-  std::string Caption() const override { return "Menu"; }
-  bool Checked() const override { return false; }
-  void setChecked(bool) override {}
-  bool Visible() const override { return true; }
-};
-
-class StubForm : public platform::Form {
- public:
-  const platform::FormSpec& Spec() const override { return spec_; }
-  bool IsLoaded() const override { return true; }
-  void Load() override {}
-  void Show() override {}
-  void Unload() override {}
-  bool IsVisible() const override { return true; }
-  std::string Caption() const override { return "PopupGenerator"; }
-  double Height() const override { return 0; }
-  void setHeight(double) override {}
-  double Width() const override { return 0; }
-  void setWidth(double) override {}
-  std::int32_t hWnd() const override { return kWindowHandle; }
-  void SetFocus() override {}
-  std::vector<platform::Control*> Controls() override {
-    std::vector<platform::Control*> all;
-    for (const auto& control : controls_) all.push_back(control.get());
-    return all;
-  }
-  platform::Control& control(std::string_view name) override {
-    for (const auto& control : controls_) {
-      if (control->Name() == name) return *control;
-    }
-    throw std::logic_error("no control " + std::string(name));
-  }
-
-  template <class T, class... Args>
-  T& add(Args&&... args) {
-    controls_.push_back(std::make_unique<T>(std::forward<Args>(args)...));
-    return static_cast<T&>(*controls_.back());
-  }
-
-  static constexpr std::int32_t kWindowHandle = 0x100;
-
- private:
-  platform::FormSpec spec_;
-  std::vector<std::unique_ptr<platform::Control>> controls_;
-};
-
-class StubApp : public platform::AppServices {
- public:
-  void End() override {}
-  std::int32_t InstanceHandle() const override { return kInstance; }
-  static constexpr std::int32_t kInstance = 0x400000;
-};
 
 // A window shaped like the generator window: a frame holding a label and a text box, a check
 // box, a scroll bar, and a menu item at the end. Only what every control has matters here, so

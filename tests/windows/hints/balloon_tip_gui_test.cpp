@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+
+#include "platform/qt/balloon_tip.h"
+#include "platform/qt/qt_tooltip_windows.h"
+#include "platform/qt/window_handles.h"
+#include "windows/hints/hints.h"
+#include "windows/hints/stub_window.h"
+
+namespace brisklet::windows::hints {
+namespace {
+
+using platform::qt::BalloonTip;
+using platform::qt::QtTooltipWindows;
+
+// The hover delay runs out at the next turn of the event loop.
+class NoWakeUpDelay : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* answer) const override {
+    return hint == SH_ToolTip_WakeUpDelay ? 0
+                                          : QProxyStyle::styleHint(hint, option, widget, answer);
+  }
+};
+
+// A window with the function-name box, the box's widget standing behind the control's handle.
+class BalloonTipTest : public ::testing::TestWithParam<BalloonTip::Shape> {
+ protected:
+  using Plain = StubControl<platform::Control>;
+
+  BalloonTipTest() {
+    window.setGeometry(100, 100, 400, 300);
+    edit->setGeometry(20, 20, 120, 24);
+    window.setStyle(style);
+    edit->setStyle(style);
+    form.setHandle(platform::qt::handleFor(&window));
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  BalloonTip& TipFor(Plain& control) {
+    const std::int32_t handle = hints.CreateHintTip(control);
+    auto* tip = dynamic_cast<BalloonTip*>(platform::qt::widgetFor(handle));
+    EXPECT_NE(tip, nullptr);
+    return *tip;
+  }
+
+  QWidget window;
+  QLineEdit* edit = new QLineEdit(&window);
+  NoWakeUpDelay* style = new NoWakeUpDelay;
+  StubForm form;
+  Plain& functionName = form.add<Plain>("txtFunctionname", platform::qt::handleFor(edit));
+  StubApp app;
+  QtTooltipWindows tooltips{GetParam()};
+  Hints hints{form, tooltips, app};
+};
+
+TEST_P(BalloonTipTest, FunctionNameTipShowsFourLinesBrokenAtItsLineEnds) {
+  BalloonTip& tip = TipFor(functionName);
+
+  const QStringList expected = {
+      QStringLiteral("Usually the default function "),
+      QStringLiteral("name, if however more than one instance "),
+      QStringLiteral("of the function is needed, change the name "),
+      QStringLiteral("to prevent conflicts."),
+  };
+  EXPECT_EQ(tip.lines(), expected);
+  EXPECT_EQ(tip.shape(), GetParam());
+}
+
+TEST_P(BalloonTipTest, HoverShowsTheTipUnderTheControlAndAPressHidesIt) {
+  BalloonTip& tip = TipFor(functionName);
+  QTest::mouseMove(edit, QPoint(60, 12));
+  QEvent enter(QEvent::Enter);
+  QCoreApplication::sendEvent(edit, &enter);
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tip.isVisible(); }));
+  const QRect control(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+  EXPECT_EQ(tip.geometry().top(), control.bottom() + 1);
+  EXPECT_NEAR(tip.geometry().center().x(), control.center().x(), 1);
+
+  QTest::mousePress(edit, Qt::LeftButton, {}, QPoint(60, 12));
+  EXPECT_FALSE(tip.isVisible());
+}
+
+TEST_P(BalloonTipTest, TipIsPaintedInItsBackgroundAndTextColours) {
+  BalloonTip& tip = TipFor(functionName);
+  tip.PopUp();
+  const QImage image = tip.grab().toImage();
+
+  const QRgb background = qRgb(215, 211, 187);
+  const QRgb text = qRgb(0, 0, 150);
+  int backgroundPixels = 0;
+  int textPixels = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = image.pixel(x, y) & 0xFFFFFF;
+      backgroundPixels += pixel == (background & 0xFFFFFF);
+      textPixels += pixel == (text & 0xFFFFFF);
+    }
+  }
+  // The centre of the first line's left margin is background; text covers part of the lines.
+  EXPECT_EQ(image.pixel(3 + 1, image.height() / 2) & 0xFFFFFF, background & 0xFFFFFF);
+  EXPECT_GT(backgroundPixels, image.width() * image.height() / 2);
+  EXPECT_GT(textPixels, 100);
+}
+
+TEST_P(BalloonTipTest, AnEmptyTextNeverShows) {
+  Plain frame("Frame1", platform::qt::handleFor(edit));
+  BalloonTip& tip = TipFor(frame);
+  tip.PopUp();
+  EXPECT_FALSE(tip.isVisible());
+  EXPECT_EQ(tip.lines(), QStringList{QString()});
+}
+
+TEST_P(BalloonTipTest, DestroyingTwiceFailsQuietlyTheSecondTime) {
+  const std::int32_t handle = hints.CreateHintTip(functionName);
+  EXPECT_TRUE(tooltips.DestroyWindow(handle));
+  EXPECT_EQ(platform::qt::widgetFor(handle), nullptr);
+  EXPECT_FALSE(tooltips.DestroyWindow(handle));
+  EXPECT_FALSE(tooltips.DestroyWindow(0));
+  EXPECT_EQ(tooltips.SendMessage(handle, platform::TTM_SETTIPBKCOLOR, 0, 0), 0);
+  EXPECT_EQ(tooltips.GetClientRect(handle), platform::PixelRect{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BalloonTipTest,
+                         ::testing::Values(BalloonTip::Shape::Balloon,
+                                           BalloonTip::Shape::Rectangle));
+
+}  // namespace
+}  // namespace brisklet::windows::hints
