@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brisklet::closers {
+
+// The texts the closers window writes into its text area and instruction label. They are what
+// the user pastes into a popup's page, so every character counts; lines end in CR LF.
+
+// The text area's content when the window opens: seven lines, the first with a leading space,
+// every line (the last too) ended by CR LF.
+std::string Banner();
+
+// What the instruction label shows once the checked box has been cleared.
+std::string ClearedInstruction();
+
+// Text link closing the popup.
+std::string LinkInstruction();
+std::string LinkSnippet();
+
+// Form button closing the popup.
+std::string ButtonInstruction();
+std::string ButtonSnippet();
+
+// Image link closing the popup.
+std::string ImageInstruction();
+std::string ImageSnippet();
+
+// Body handlers that close the popup on any click or when it loses the focus.
+std::string AnywhereInstruction();
+std::string AnywhereSnippet();
+
+// Two-step timer: a script for the head that closes the popup after `answer` seconds, and the
+// body tag that starts it. The answer goes in exactly as the user typed it.
+std::string TimerInstruction();
+std::string TimerScript(std::string_view answer);
+
+}  // namespace brisklet::closers

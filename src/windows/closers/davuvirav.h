@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/form.h"
+#include "platform/services.h"
+
+namespace brisklet::resizer {
+class Resizer;
+}
+
+namespace brisklet::closers {
+
+// The popup closers window: five check boxes that each write a snippet closing a popup into the
+// text area, "Grab Text" to copy it and "Close Window". One instance, shown without blocking;
+// every load starts as designed.
+class Davuvirav {
+ public:
+  explicit Davuvirav(const platform::Services& services);
+  ~Davuvirav();
+  Davuvirav(const Davuvirav&) = delete;
+  Davuvirav& operator=(const Davuvirav&) = delete;
+
+  // Loads the window if needed and shows it without blocking; an open window only comes to
+  // the front with its contents as they are.
+  void Show();
+  platform::Form& form();
+
+  void Form_Load();
+  void Form_Resize();
+  void Form_Unload(int& cancel);
+  void CResize_ResizeError(std::int16_t& ErrCode, std::string& ErrDesc);
+
+  void chkCloseWindow_Click();
+  void chkClosewindowbtn_Click();
+  void chkCloseTimer_Click();
+  void chkWindowImage_Click();
+  void chkWindowAnywhere_Click();
+  void cmdCopyCode1_Click();
+  void cmdCloseWindow_Click();
+
+ private:
+  struct FixedBox;
+
+  void fixedBoxClick(const FixedBox& box);
+  void focusWindow();
+  void clearBoxes(std::initializer_list<std::string_view> names);
+
+  platform::Services services_;
+  std::unique_ptr<platform::Form> form_;
+  std::unique_ptr<resizer::Resizer> CResize;
+  // The text last typed for the timer; kept until the next timer question.
+  std::string timerAnswer_;
+};
+
+}  // namespace brisklet::closers

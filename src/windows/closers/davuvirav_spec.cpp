@@ -1,0 +1,76 @@
+#include "windows/closers/davuvirav_spec.h"
+
+#include <string>
+#include <utility>
+
+#include "generator/builtin_texts.h"
+#include "windows/closers/closer_texts.h"
+
+namespace brisklet::closers {
+namespace {
+
+using platform::ControlSpec;
+using platform::FontSpec;
+using platform::Kind;
+
+const FontSpec kWindowFont{.name = "Arial", .size = 9.75};
+// Frame1's font; its four check boxes take it over.
+const FontSpec kFrame1Font{.name = "MS Sans Serif", .size = 8.25};
+const FontSpec kSmallArial{.name = "Arial", .size = 8.25};
+const FontSpec kCodeFont{.name = "Courier New", .size = 9.75};
+
+const char kStartInstruction[] =
+    "Instructions: Follow the instruction contained within the text area below. Remove the "
+    "instructions after copying the code into your HTML document.";
+
+ControlSpec control(std::string name, Kind kind, std::string container, platform::Rect rect,
+                    std::string text = {}, FontSpec font = {}) {
+  ControlSpec spec;
+  spec.name = std::move(name);
+  spec.kind = kind;
+  spec.container = std::move(container);
+  spec.rect = rect;
+  spec.text = std::move(text);
+  spec.font = std::move(font);
+  return spec;
+}
+
+}  // namespace
+
+platform::FormSpec DavuviravSpec() {
+  platform::FormSpec spec;
+  spec.name = "Davuvirav";
+  spec.caption =
+      "Tova Popup Generator - Popup Closers - By: " + std::string(generator::AuthorCredit);
+  spec.clientWidth = 8535;
+  spec.clientHeight = 6435;
+  spec.centred = false;
+  spec.sizable = true;
+  spec.font = kWindowFont;
+  // chkCloseWindow belongs to the window, not to Frame1: it comes after the frame so that it
+  // lies over the frame's first row and shows above it.
+  spec.controls = {
+      control("Frame1", Kind::Frame, "", {120, 120, 8295, 1095}, "", kFrame1Font),
+      control("chkCloseWindow", Kind::CheckBox, "", {240, 360, 2055, 255}, "Close Window Link"),
+      control("chkClosewindowbtn", Kind::CheckBox, "Frame1", {2880, 240, 2175, 255},
+              "Close Window Button", kFrame1Font),
+      control("chkCloseTimer", Kind::CheckBox, "Frame1", {6000, 240, 2175, 255},
+              "Close Window Timer", kFrame1Font),
+      control("chkWindowImage", Kind::CheckBox, "Frame1", {120, 600, 2535, 375},
+              "Image to close a Link", kFrame1Font),
+      control("chkWindowAnywhere", Kind::CheckBox, "Frame1", {2880, 600, 3255, 375},
+              "Click Anywhere to Close a Popup", kFrame1Font),
+      control("Frame2", Kind::Frame, "", {240, 1320, 8295, 1215}),
+      control("lblInstruction", Kind::Label, "Frame2", {120, 240, 8055, 855}, kStartInstruction),
+      control("cmdCopyCode1", Kind::CommandButton, "", {120, 2640, 1575, 375}, "Grab Text"),
+      control("Label1", Kind::Label, "", {2280, 2760, 3615, 255},
+              "Then use Control-C to paste into your document.", kSmallArial),
+      control("cmdCloseWindow", Kind::CommandButton, "", {6720, 2640, 1575, 375}, "Close Window"),
+      control("txtHTML1", Kind::TextBox, "", {0, 3120, 8415, 3375}, Banner(), kCodeFont),
+  };
+  // txtHTML1, the last control, holds several lines under a vertical scroll bar.
+  spec.controls.back().multiLine = true;
+  return spec;
+}
+
+}  // namespace brisklet::closers

@@ -1,0 +1,289 @@
+#include "windows/closers/davuvirav.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QWidget>
+#include <QtTest/QTest>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "generator/builtin_texts.h"
+#include "platform/browser.h"
+#include "platform/control.h"
+#include "platform/platform_error.h"
+#include "platform/qt/qt_form_factory.h"
+#include "platform/qt/window_handles.h"
+#include "support/fake_app_services.h"
+#include "support/fake_clipboard.h"
+#include "support/fake_connection_services.h"
+#include "support/fake_input_box.h"
+#include "support/fake_message_box.h"
+#include "support/fake_popup_menu.h"
+#include "support/fake_screen.h"
+#include "support/fake_tooltip_windows.h"
+#include "windows/closers/closer_texts.h"
+
+namespace brisklet::closers {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const std::string kStartInstruction =
+    "Instructions: Follow the instruction contained within the text area below. Remove the "
+    "instructions after copying the code into your HTML document.";
+const std::string kPrompt =
+    "Please enter the number of seconds you would the window to remain open";
+const std::string kTitle = "Enter the time for which the window remains open";
+const std::string kNotPositive = "Please enter a value greater than zero";
+
+const std::vector<std::string> kFixedBoxes = {"chkCloseWindow", "chkClosewindowbtn",
+                                              "chkWindowImage", "chkWindowAnywhere"};
+const std::vector<std::string> kAllBoxes = {"chkCloseWindow", "chkClosewindowbtn", "chkCloseTimer",
+                                            "chkWindowImage", "chkWindowAnywhere"};
+
+struct Written {
+  std::string instruction;
+  std::string snippet;
+};
+
+Written writtenBy(const std::string& box) {
+  if (box == "chkCloseWindow") return {LinkInstruction(), LinkSnippet()};
+  if (box == "chkClosewindowbtn") return {ButtonInstruction(), ButtonSnippet()};
+  if (box == "chkWindowImage") return {ImageInstruction(), ImageSnippet()};
+  return {AnywhereInstruction(), AnywhereSnippet()};
+}
+
+// The closers window drives no browser; a request for one fails as on a machine without it.
+class NoAutomation : public platform::Automation {
+ public:
+  std::shared_ptr<platform::Object> GetObject(const std::string&) override { throw none(); }
+  std::shared_ptr<platform::BrowserObject> CreateObject(const std::string&) override {
+    throw none();
+  }
+
+ private:
+  static platform::PlatformError none() {
+    return platform::PlatformError(platform::kErrCannotCreateObject, "no browser");
+  }
+};
+
+class ClosersWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { window.Show(); }
+
+  platform::Form& form() { return window.form(); }
+  platform::CheckBox& box(const std::string& name) { return form().checkBox(name); }
+  platform::Label& instruction() { return form().label("lblInstruction"); }
+  platform::TextBox& text() { return form().textBox("txtHTML1"); }
+
+  QWidget* widget(const std::string& name) {
+    QWidget* window = platform::qt::widgetFor(form().hWnd());
+    return window->findChild<QWidget*>(QString::fromStdString(name));
+  }
+  // A click of the mouse on a box or button, as the user gives it.
+  void click(const std::string& name) {
+    QWidget* target = widget(name);
+    ASSERT_NE(target, nullptr) << name;
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(8, target->height() / 2));
+  }
+
+  std::vector<std::string> checkedBoxes() {
+    std::vector<std::string> checked;
+    for (const std::string& name : kAllBoxes) {
+      if (box(name).Value() == 1) checked.push_back(name);
+    }
+    return checked;
+  }
+
+  platform::qt::QtFormFactory forms;
+  test::FakeMessageBox messageBox;
+  test::FakeInputBox inputBox;
+  test::FakeClipboard clipboard;
+  test::FakePopupMenu popupMenu;
+  test::FakeScreen screen;
+  test::FakeAppServices app;
+  NoAutomation automation;
+  brisklet::testing::FakeTooltipWindows tooltips;
+  fakes::FakeConnectionServices connection;
+  Davuvirav window{platform::Services{forms, messageBox, inputBox, clipboard, popupMenu, screen,
+                                      app, automation, tooltips, connection}};
+};
+
+TEST_F(ClosersWindow, OpensAsDesigned) {
+  EXPECT_EQ(form().Caption(),
+            "Tova Popup Generator - Popup Closers - By: " + std::string(generator::AuthorCredit));
+  EXPECT_EQ(text().Text(), Banner());
+  EXPECT_EQ(instruction().Caption(), kStartInstruction);
+  EXPECT_EQ(instruction().FontName(), "Arial");
+  EXPECT_DOUBLE_EQ(instruction().FontSize(), 9.75);
+  EXPECT_THAT(checkedBoxes(), IsEmpty());
+}
+
+TEST_F(ClosersWindow, EachBoxWritesItsInstructionAndSnippet) {
+  for (const std::string& name : kFixedBoxes) {
+    click(name);
+    EXPECT_THAT(checkedBoxes(), ElementsAre(name));
+    EXPECT_EQ(instruction().Caption(), writtenBy(name).instruction) << name;
+    EXPECT_EQ(text().Text(), writtenBy(name).snippet) << name;
+    click(name);
+  }
+}
+
+TEST_F(ClosersWindow, CheckingABoxWhileAnotherIsCheckedLeavesOnlyTheNewOne) {
+  for (const std::string& first : kFixedBoxes) {
+    for (const std::string& second : kFixedBoxes) {
+      if (first == second) continue;
+      SCOPED_TRACE(first + " then " + second);
+      click(first);
+      click(second);
+      EXPECT_THAT(checkedBoxes(), ElementsAre(second));
+      EXPECT_EQ(instruction().Caption(), writtenBy(second).instruction);
+      EXPECT_EQ(text().Text(), writtenBy(second).snippet);
+      click(second);
+    }
+  }
+}
+
+TEST_F(ClosersWindow, ClearingTheCheckedBoxKeepsItsSnippet) {
+  click("chkWindowImage");
+  click("chkWindowImage");
+  EXPECT_THAT(checkedBoxes(), IsEmpty());
+  EXPECT_EQ(instruction().Caption(), "Instructions :");
+  EXPECT_EQ(text().Text(), ImageSnippet());
+}
+
+class TimerAnswer : public ClosersWindow, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(TimerAnswer, AboveZeroWritesTheScriptWithTheAnswerAsTyped) {
+  inputBox.answers.push_back(GetParam());
+  click("chkCloseTimer");
+  ASSERT_EQ(inputBox.questions.size(), 1u);
+  EXPECT_EQ(inputBox.questions[0].prompt, kPrompt);
+  EXPECT_EQ(inputBox.questions[0].title, kTitle);
+  EXPECT_EQ(inputBox.questions[0].defaultAnswer, "12");
+  EXPECT_EQ(text().Text(), TimerScript(GetParam()));
+  EXPECT_EQ(instruction().Caption(), TimerInstruction());
+  EXPECT_EQ(instruction().FontName(), "Arial");
+  EXPECT_DOUBLE_EQ(instruction().FontSize(), 9);
+  EXPECT_THAT(checkedBoxes(), IsEmpty());
+  EXPECT_THAT(messageBox.texts, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Accepted, TimerAnswer, ::testing::Values("12", " 5", "0.5", "1e1 "));
+
+class TimerRefused : public ClosersWindow,
+                     public ::testing::WithParamInterface<std::pair<std::string, bool>> {};
+
+// A number not above zero is told off; anything else that is not a number, Cancel included,
+// passes in silence. Either way nothing is written and no box stays checked.
+TEST_P(TimerRefused, WritesNothingAndLeavesEveryBoxClear) {
+  const auto& [answer, toldOff] = GetParam();
+  inputBox.answers.push_back(answer);
+  click("chkCloseTimer");
+  EXPECT_EQ(text().Text(), Banner());
+  EXPECT_EQ(instruction().Caption(), kStartInstruction);
+  EXPECT_THAT(checkedBoxes(), IsEmpty());
+  if (toldOff) {
+    EXPECT_THAT(messageBox.texts, ElementsAre(kNotPositive));
+  } else {
+    EXPECT_THAT(messageBox.texts, IsEmpty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TimerRefused,
+                         ::testing::Values(std::pair{"0", true}, std::pair{"-3", true},
+                                           std::pair{" -0.0 ", true}, std::pair{"abc", false},
+                                           std::pair{"", false}, std::pair{"5 s", false},
+                                           std::pair{"&H10", false}, std::pair{"1,000", false}));
+
+TEST_F(ClosersWindow, TimerAsksAgainOnEveryClick) {
+  inputBox.answers = {"7", "8"};
+  click("chkCloseTimer");
+  click("chkCloseTimer");
+  EXPECT_EQ(inputBox.questions.size(), 2u);
+  EXPECT_EQ(text().Text(), TimerScript("8"));
+}
+
+TEST_F(ClosersWindow, CancellingTheTimerOverACheckedBoxClearsEveryBox) {
+  click("chkClosewindowbtn");
+  inputBox.answers.push_back("");
+  click("chkCloseTimer");
+  EXPECT_THAT(checkedBoxes(), IsEmpty());
+  EXPECT_EQ(instruction().Caption(), "Instructions :");
+  EXPECT_EQ(text().Text(), ButtonSnippet());
+  EXPECT_THAT(messageBox.texts, IsEmpty());
+}
+
+TEST_F(ClosersWindow, GrabTextBeforeAnyBoxCopiesTheBanner) {
+  click("cmdCopyCode1");
+  EXPECT_THAT(clipboard.texts, ElementsAre(Banner()));
+  EXPECT_EQ(clipboard.texts.back().front(), ' ');
+  EXPECT_EQ(clipboard.texts.back().substr(Banner().size() - 2), "\r\n");
+  EXPECT_EQ(text().SelStart(), 0);
+  EXPECT_EQ(text().SelLength(), text().TextLength());
+}
+
+TEST_F(ClosersWindow, GrabTextCopiesTheTextAsTheUserEditedIt) {
+  click("chkCloseWindow");
+  QWidget* editor = widget("txtHTML1");
+  ASSERT_NE(editor, nullptr);
+  editor->setFocus();
+  QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(editor, Qt::Key_Return);
+  QTest::keyClicks(editor, QStringLiteral("<p>bye</p>"));
+  click("cmdCopyCode1");
+  EXPECT_THAT(clipboard.texts, ElementsAre(LinkSnippet() + "\r\n<p>bye</p>"));
+}
+
+TEST_F(ClosersWindow, GrabTextTellsTheUserWhenTheClipboardRefuses) {
+  clipboard.failing = true;
+  click("cmdCopyCode1");
+  EXPECT_THAT(messageBox.texts, ElementsAre("The text could not be copied to the clipboard."));
+  EXPECT_TRUE(form().IsLoaded());
+}
+
+TEST_F(ClosersWindow, ReopeningAfterCloseWindowStartsAfresh) {
+  inputBox.answers.push_back("5");
+  click("chkCloseTimer");
+  click("chkWindowAnywhere");
+  click("cmdCloseWindow");
+  ASSERT_FALSE(form().IsLoaded());
+  window.Show();
+  EXPECT_EQ(text().Text(), Banner());
+  EXPECT_EQ(instruction().Caption(), kStartInstruction);
+  EXPECT_EQ(instruction().FontName(), "Arial");
+  EXPECT_DOUBLE_EQ(instruction().FontSize(), 9.75);
+  EXPECT_THAT(checkedBoxes(), IsEmpty());
+}
+
+TEST_F(ClosersWindow, ShowingTheOpenWindowKeepsItsContents) {
+  click("chkWindowAnywhere");
+  window.Show();
+  EXPECT_THAT(checkedBoxes(), ElementsAre("chkWindowAnywhere"));
+  EXPECT_EQ(text().Text(), AnywhereSnippet());
+}
+
+TEST_F(ClosersWindow, KeepsItsControlsInProportionWhenResized) {
+  const double textWidth = text().Width();
+  const double textTop = text().Top();
+  form().setWidth(form().Width() * 2);
+  form().setHeight(form().Height() * 2);
+  QApplication::processEvents();
+  EXPECT_NEAR(text().Width(), 2 * textWidth, 30);
+  EXPECT_NEAR(text().Top(), 2 * textTop, 30);
+}
+
+TEST_F(ClosersWindow, ResizeErrorIsTold) {
+  std::int16_t code = 0;
+  std::string description = "RError: ";
+  window.CResize_ResizeError(code, description);
+  EXPECT_THAT(messageBox.texts, ElementsAre("Resize Error"));
+}
+
+}  // namespace
+}  // namespace brisklet::closers
