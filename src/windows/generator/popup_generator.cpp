@@ -17,6 +17,7 @@
 #include "platform/form.h"
 #include "platform/platform_error.h"
 #include "resizer/resizer.h"
+#include "windows/closers/davuvirav.h"
 #include "windows/generator/instructions.h"
 #include "windows/generator/popup_form_view.h"
 #include "windows/generator/popup_generator_form.h"
@@ -91,6 +92,7 @@ void PopupGenerator::wireControls() {
   form_->commandButton("cmdCopycode").onClick = [this] { cmdCopyCode_Click(); };
   form_->commandButton("cmdReset").onClick = [this] { cmdReset_Click(); };
   form_->commandButton("cmdVisitSite").onClick = [this] { cmdVisitSite_Click(); };
+  form_->commandButton("cmdCloseCodes").onClick = [this] { cmdCloseCodes_Click(); };
   form_->commandButton("cmdClose").onClick = [this] { cmdClose_Click(); };
 }
 
@@ -427,6 +429,11 @@ void PopupGenerator::cmdVisitSite_Click() {
   passOver([&] { demo().setWidth(kSiteWidth); });
   passOver([&] { demo().setHeight(kSiteHeight); });
   passOver([&] { demo().setVisible(true); });
+}
+
+void PopupGenerator::cmdCloseCodes_Click() {
+  if (!closers_) closers_ = std::make_unique<closers::Davuvirav>(services_);
+  closers_->Show();
 }
 
 void PopupGenerator::cmdClose_Click() { services_.app.End(); }

@@ -24,6 +24,10 @@ namespace brisklet::resizer {
 class Resizer;
 }
 
+namespace brisklet::closers {
+class Davuvirav;
+}
+
 namespace brisklet::windows::hints {
 class Hints;
 }
@@ -80,6 +84,7 @@ class PopupGenerator {
   void cmdCopyCode_Click();
   void cmdReset_Click();
   void cmdVisitSite_Click();
+  void cmdCloseCodes_Click();
   void cmdClose_Click();
 
  private:
@@ -108,6 +113,7 @@ class PopupGenerator {
   std::unique_ptr<connection::CWinInetConnection> NetConnection;
   std::int32_t DialOption = 0;
   std::unique_ptr<resizer::Resizer> CResize;
+  std::unique_ptr<closers::Davuvirav> closers_;
 };
 
 }  // namespace brisklet::windows::generator

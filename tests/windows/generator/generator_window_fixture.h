@@ -51,7 +51,7 @@ class GeneratorWindowTest : public ::testing::Test {
   test::FakeScreen screen;
   test::FakeAppServices app;
   fakes::FakeAutomation automation;
-  brisklet::testing::FakeTooltipWindows tooltips;
+  fakes::FakeTooltipWindows tooltips;
   fakes::FakeConnectionServices connection;
   std::unique_ptr<PopupGenerator> window;
 };

@@ -215,7 +215,7 @@ TEST_F(GeneratorWindowTest, HintsAreOnOnceWithOneTipPerWindowedControl) {
   }
   int created = 0;
   for (const auto& call : tooltips.calls) {
-    created += std::holds_alternative<brisklet::testing::FakeTooltipWindows::Create>(call);
+    created += std::holds_alternative<fakes::FakeTooltipWindows::Create>(call);
   }
   EXPECT_EQ(created, windowed);
   EXPECT_EQ(std::set<std::int32_t>(tags.begin(), tags.end()).size(), tags.size());
