@@ -106,6 +106,32 @@ def worked_example_script(author, site):
     return CR_LF.join(lines)
 
 
+INSTRUCTIONS = [
+    "Configure the popup window with the options above.  See the mouse-over Hints for "
+    "explanations of each option.",
+    "Press the 'Build Code' button to create the code in this window.",
+    "",
+    "Use the 'Copy Code' button to copy the code to your clipboard.",
+    "Then paste the entire <script> ... </script> into the <head> ... </head> of the html in the "
+    "page that will launch the popup window.",
+    "Launch code samples are shown in the bottom window.  To select the type of launch, click on "
+    "'Launch Mode?' and choose from the menu.  A 'Copy...' button is to the right.",
+    "Copy link and mouseover launches directly into the body area  of the launch page.",
+    "For onload and onunload launches, include the event in your <body> tag, as shown.",
+    "Use the Reset button to clear the current code.",
+    "IMPORTANT: Remember to *close* any open popup *before* you make new code.",
+    "Controls and features are interactive and automatic.  The application will disable buttons, "
+    "check boxes, and features as needed so that inappropriate selections cannot be made.",
+    "Not all features and parameters work identically in all browsers. (Netscape, for instance, "
+    "has no true fullscreen mode.)  The code generated creates the best over-all compromise for "
+    "all browsers.  Code is cross-browser compatible; but always test on the platforms and "
+    "browser versions on which you intend the code to be used.",
+    "Check the box next to Hints to enable Help Tags and messages that will guide you in using "
+    "this application.  They also provide a number of helpful coding tips and reminders, as "
+    "well.  Place your mouse over labels and features to see the hints.",
+    "Enabling the Hints also shows these instructions on each Reset.",
+]
+
 DEFAULT_CALL = "tovaPopup('http://','tovaWindow','300','400','','front');"
 BUTTON_SNIPPET = "<input type='button'name='B1'value='Popup'onClick=\"" + DEFAULT_CALL + '">'
 
@@ -242,10 +268,18 @@ def case_menu_button_click_then_copy_snippet(session, texts):
 
 
 def case_reset_gives_instructions_back(session, texts):
+    session.click("cmdBuildcode")
+    session.click("cmdReset")
+    session.click("txtHTML")
+    session.keys("ctrl+a", "ctrl+c")
+    # The editor's own copy writes the desktop's LF line ends; only Grab Code promises CR LF.
+    session.wait_for_clipboard("".join(line + "\n" for line in INSTRUCTIONS))
+
+
+def case_reset_then_generate_again(session, texts):
     author, site = texts
     session.click("cmdBuildcode")
     session.click("cmdReset")
-    # Generate again and copy: the script is the same, so Reset unlocked the window.
     session.click("cmdBuildcode")
     session.click("cmdCopycode")
     session.wait_for_clipboard(worked_example_script(author, site))
@@ -254,7 +288,8 @@ def case_reset_gives_instructions_back(session, texts):
 CASES = {
     "generate_then_grab_code": case_generate_then_grab_code,
     "menu_button_click_then_copy_snippet": case_menu_button_click_then_copy_snippet,
-    "reset_then_generate_again": case_reset_gives_instructions_back,
+    "reset_gives_instructions_back": case_reset_gives_instructions_back,
+    "reset_then_generate_again": case_reset_then_generate_again,
 }
 
 
