@@ -108,7 +108,7 @@ class ClosersWindow : public ::testing::Test {
   test::FakeScreen screen;
   test::FakeAppServices app;
   NoAutomation automation;
-  brisklet::testing::FakeTooltipWindows tooltips;
+  brisklet::fakes::FakeTooltipWindows tooltips;
   fakes::FakeConnectionServices connection;
   Davuvirav window{platform::Services{forms, messageBox, inputBox, clipboard, popupMenu, screen,
                                       app, automation, tooltips, connection}};
