@@ -101,12 +101,12 @@ class ClosersWindow : public ::testing::Test {
   }
 
   platform::qt::QtFormFactory forms;
-  test::FakeMessageBox messageBox;
-  test::FakeInputBox inputBox;
-  test::FakeClipboard clipboard;
-  test::FakePopupMenu popupMenu;
-  test::FakeScreen screen;
-  test::FakeAppServices app;
+  fakes::FakeMessageBox messageBox;
+  fakes::FakeInputBox inputBox;
+  fakes::FakeClipboard clipboard;
+  fakes::FakePopupMenu popupMenu;
+  fakes::FakeScreen screen;
+  fakes::FakeAppServices app;
   NoAutomation automation;
   brisklet::fakes::FakeTooltipWindows tooltips;
   fakes::FakeConnectionServices connection;

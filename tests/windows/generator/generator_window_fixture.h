@@ -44,12 +44,12 @@ class GeneratorWindowTest : public ::testing::Test {
   static std::string defaultLink();
 
   platform::qt::QtFormFactory forms;
-  test::FakeMessageBox messageBox;
-  test::FakeInputBox inputBox;
-  test::FakeClipboard clipboard;
-  test::FakePopupMenu popupMenu;
-  test::FakeScreen screen;
-  test::FakeAppServices app;
+  fakes::FakeMessageBox messageBox;
+  fakes::FakeInputBox inputBox;
+  fakes::FakeClipboard clipboard;
+  fakes::FakePopupMenu popupMenu;
+  fakes::FakeScreen screen;
+  fakes::FakeAppServices app;
   fakes::FakeAutomation automation;
   fakes::FakeTooltipWindows tooltips;
   fakes::FakeConnectionServices connection;
