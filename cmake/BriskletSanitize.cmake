@@ -1,8 +1,9 @@
 # Instrumented builds, both through brisklet_flags so every target of ours gets the same flags.
 #
 # BRISKLET_SANITIZE: AddressSanitizer + UndefinedBehaviorSanitizer (with LeakSanitizer), every
-#   report fatal. Tests that start the web engine are left out of this build (label webengine):
-#   Chromium's allocator and sandbox do not run under an instrumented process.
+#   report fatal. Tests that start the web engine are left out (label webengine): the engine's
+#   own code trips AddressSanitizer (a sized delete of the wrong size when a page goes) and
+#   leaks at exit, none of it ours to fix.
 # BRISKLET_FUZZ: the same sanitizers plus libFuzzer coverage, clang only; fuzz/ adds the targets.
 option(BRISKLET_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(BRISKLET_FUZZ "Build the libFuzzer targets in fuzz/ (clang only)" OFF)
@@ -21,6 +22,11 @@ if(BRISKLET_SANITIZE OR BRISKLET_FUZZ)
                               -fno-omit-frame-pointer)
   target_compile_options(brisklet_flags INTERFACE ${brisklet_sanitize_flags})
   target_link_options(brisklet_flags INTERFACE ${brisklet_sanitize_flags})
+endif()
+
+if(BRISKLET_SANITIZE)
+  # Every test that runs sanitized; add_brisklet_test adds each one without WEBENGINE.
+  add_custom_target(brisklet_sanitized_tests)
 endif()
 
 # The run-time options of a sanitized test: stop at the first report of any of the three, and

@@ -1,8 +1,8 @@
 # add_brisklet_test(NAME SOURCES src... [LIBS lib...] [GUI] [WEBENGINE] [ENVIRONMENT VAR=value...])
 #
 # GUI tests get the QApplication main and run on Qt's offscreen platform.
-# WEBENGINE marks a test that starts the web engine (label webengine): the sanitized build does
-# not build it, and its run leaves it out with `ctest -LE webengine`.
+# WEBENGINE marks a test that starts the web engine (label webengine): the sanitized run builds
+# the other tests only (target brisklet_sanitized_tests) and leaves it out (`ctest -LE webengine`).
 function(add_brisklet_test name)
   cmake_parse_arguments(ARG "GUI;WEBENGINE" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -28,9 +28,8 @@ function(add_brisklet_test name)
   endif()
   if(ARG_WEBENGINE)
     set_tests_properties(${name} PROPERTIES LABELS webengine)
-    if(BRISKLET_SANITIZE)
-      set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
-    endif()
+  elseif(BRISKLET_SANITIZE)
+    add_dependencies(brisklet_sanitized_tests ${name})
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()

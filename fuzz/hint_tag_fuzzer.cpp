@@ -32,8 +32,8 @@ std::int32_t expectedHandle(std::string_view tag) {
 struct Window {
   fakes::FakeForm form{"frmPopupGenerator", 9000, 7000};
   fakes::FakeControl& box = form.addControl("txtFunctionname", {120, 480, 1335, 285});
-  testing::FakeTooltipWindows tooltips;
-  test::FakeAppServices app;
+  fakes::FakeTooltipWindows tooltips;
+  fakes::FakeAppServices app;
   windows::hints::Hints hints{form, tooltips, app};
 };
 
@@ -52,7 +52,7 @@ void checkRoundTrip(std::int32_t firstHandle) {
   window.hints.SetHints(true);
   std::int32_t created = 0;
   for (const auto& call : window.tooltips.calls) {
-    if (const auto* create = std::get_if<testing::FakeTooltipWindows::Create>(&call)) {
+    if (const auto* create = std::get_if<fakes::FakeTooltipWindows::Create>(&call)) {
       created = create->result;
     }
   }

@@ -153,7 +153,7 @@ void checkTexts(const PopupSettings& settings, const Switches& sw) {
   checkLaunchCode(settings);
 }
 
-void fillForm(generator::testing::FakePopupForm& form, const std::vector<std::string>& fields,
+void fillForm(generator::fakes::FakePopupForm& form, const std::vector<std::string>& fields,
               const Switches& sw) {
   for (int box = kName; box < kSwitches; ++box) form.setText(kBoxes[box], fields[box]);
   if (sw.fullScreen) form.tick(generator::kChkFullscreen);
@@ -190,7 +190,7 @@ void checkFeatures(const PopupSettings& settings, const Switches& sw) {
 
 // What Generate does with the window, from the refill to the texts.
 void throughTheChecks(const std::vector<std::string>& fields, const Switches& sw) {
-  generator::testing::FakePopupForm form;
+  generator::fakes::FakePopupForm form;
   fillForm(form, fields, sw);
   std::vector<std::string> boxes(fields.begin(), fields.begin() + kSwitches);
   for (const generator::EmptyBoxDefault& fill : generator::EmptyBoxDefaults()) {
