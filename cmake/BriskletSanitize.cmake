@@ -1,9 +1,8 @@
 # Instrumented builds, both through brisklet_flags so every target of ours gets the same flags.
 #
 # BRISKLET_SANITIZE: AddressSanitizer + UndefinedBehaviorSanitizer (with LeakSanitizer), every
-#   report fatal. Tests that start the web engine are left out (label webengine): the engine's
-#   own code trips AddressSanitizer (a sized delete of the wrong size when a page goes) and
-#   leaks at exit, none of it ours to fix.
+#   report fatal. Tests that start the web engine (label webengine) run with the two checks the
+#   engine's own code fails switched off (see below); the end-to-end run (label e2e) is left out.
 # BRISKLET_FUZZ: the same sanitizers plus libFuzzer coverage, clang only; fuzz/ adds the targets.
 option(BRISKLET_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(BRISKLET_FUZZ "Build the libFuzzer targets in fuzz/ (clang only)" OFF)
@@ -25,13 +24,21 @@ if(BRISKLET_SANITIZE OR BRISKLET_FUZZ)
 endif()
 
 if(BRISKLET_SANITIZE)
-  # Every test that runs sanitized; add_brisklet_test adds each one without WEBENGINE.
+  # Every test that runs sanitized; add_brisklet_test adds each one.
   add_custom_target(brisklet_sanitized_tests)
 endif()
 
 # The run-time options of a sanitized test: stop at the first report of any of the three, and
 # hide only leaks proven to be inside uninstrumented system libraries (see the file).
+set(brisklet_asan_options
+    halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1)
 set(BRISKLET_SANITIZER_ENVIRONMENT
-    "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1"
+    "ASAN_OPTIONS=${brisklet_asan_options}:detect_leaks=1"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
+# A test that starts the web engine runs without the two checks the engine's own code fails: it
+# leaks at exit, and frees some of its objects with a sized delete of the wrong size. Every
+# other memory error and all undefined behaviour still stop it.
+set(BRISKLET_SANITIZER_WEBENGINE_ENVIRONMENT
+    "ASAN_OPTIONS=${brisklet_asan_options}:detect_leaks=0:new_delete_type_mismatch=0"
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")

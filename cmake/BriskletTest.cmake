@@ -1,8 +1,8 @@
 # add_brisklet_test(NAME SOURCES src... [LIBS lib...] [GUI] [WEBENGINE] [ENVIRONMENT VAR=value...])
 #
 # GUI tests get the QApplication main and run on Qt's offscreen platform.
-# WEBENGINE marks a test that starts the web engine (label webengine): the sanitized run builds
-# the other tests only (target brisklet_sanitized_tests) and leaves it out (`ctest -LE webengine`).
+# WEBENGINE marks a test that starts the web engine (label webengine, so `ctest -LE webengine`
+# skips them): the sanitized build runs it without the two checks the engine itself fails.
 function(add_brisklet_test name)
   cmake_parse_arguments(ARG "GUI;WEBENGINE" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -20,16 +20,19 @@ function(add_brisklet_test name)
       list(APPEND env QT_QPA_OFFSCREEN_NO_GLX=1)
     endif()
   endif()
-  if(BRISKLET_SANITIZE)
+  if(BRISKLET_SANITIZE AND ARG_WEBENGINE)
+    list(APPEND env ${BRISKLET_SANITIZER_WEBENGINE_ENVIRONMENT})
+  elseif(BRISKLET_SANITIZE)
     list(APPEND env ${BRISKLET_SANITIZER_ENVIRONMENT})
+  endif()
+  if(BRISKLET_SANITIZE)
+    add_dependencies(brisklet_sanitized_tests ${name})
   endif()
   if(env)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
   endif()
   if(ARG_WEBENGINE)
     set_tests_properties(${name} PROPERTIES LABELS webengine)
-  elseif(BRISKLET_SANITIZE)
-    add_dependencies(brisklet_sanitized_tests ${name})
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()
