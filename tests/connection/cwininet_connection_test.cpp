@@ -424,5 +424,18 @@ TEST_F(CWinInetConnectionTest, GetWinApiDescGivesTheSystemTextWithItsLineEnd) {
   EXPECT_EQ(connection.GetWinApiDesc(624), "");
 }
 
+TEST_F(CWinInetConnectionTest, GetWinApiDescLetsAFailureThroughUnchanged) {
+  services.throwFrom("FormatMessage", platform::PlatformError(48, "Error in loading DLL"));
+  try {
+    connection.GetWinApiDesc(5);
+    ADD_FAILURE() << "no error raised";
+  } catch (const ConnectionError&) {
+    ADD_FAILURE() << "the failure was turned into the class's own error";
+  } catch (const platform::PlatformError& failure) {
+    EXPECT_EQ(failure.Number(), 48);
+    EXPECT_EQ(failure.Description(), "Error in loading DLL");
+  }
+}
+
 }  // namespace
 }  // namespace brisklet::connection
