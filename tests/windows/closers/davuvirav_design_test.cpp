@@ -22,7 +22,7 @@ struct Designed {
   double fontSize;
 };
 
-TEST(DavuviravSpec, WindowIsAsDesigned) {
+TEST(DavuviravDesign, WindowIsAsDesigned) {
   const platform::FormSpec spec = DavuviravSpec();
   EXPECT_EQ(spec.name, "Davuvirav");
   EXPECT_EQ(spec.caption, "Tova Popup Generator - Popup Closers - By: " + expected::kAuthor);
@@ -35,7 +35,7 @@ TEST(DavuviravSpec, WindowIsAsDesigned) {
   EXPECT_TRUE(spec.menus.empty());
 }
 
-TEST(DavuviravSpec, EveryControlHasItsPlaceTextAndFont) {
+TEST(DavuviravDesign, EveryControlHasItsPlaceTextAndFont) {
   const std::vector<Designed> table = {
       {"Frame1", Kind::Frame, "", 120, 120, 8295, 1095, "", "MS Sans Serif", 8.25},
       {"chkCloseWindow", Kind::CheckBox, "", 240, 360, 2055, 255, "Close Window Link", "", 0},
