@@ -272,8 +272,8 @@ def case_reset_gives_instructions_back(session, texts):
     session.click("cmdReset")
     session.click("txtHTML")
     session.keys("ctrl+a", "ctrl+c")
-    # The editor's own copy writes the desktop's LF line ends; only Grab Code promises CR LF.
-    session.wait_for_clipboard("".join(line + "\n" for line in INSTRUCTIONS))
+    # The user's own copy gives the box's text exactly, CR LF line ends included.
+    session.wait_for_clipboard("".join(line + CR_LF for line in INSTRUCTIONS))
 
 
 def case_reset_then_generate_again(session, texts):
