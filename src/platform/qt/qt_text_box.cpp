@@ -40,7 +40,6 @@ QWidget* makeEditor(const ControlSpec& spec, QWidget* parent,
   edit->setTabChangesFocus(true);
   if (spec.borderless) {
     edit->setFrameShape(QFrame::NoFrame);
-    edit->document()->setDocumentMargin(0);
   }
   return edit;
 }
