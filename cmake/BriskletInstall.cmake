@@ -35,11 +35,13 @@ set(CPACK_PACKAGE_NAME brisklet)
 set(CPACK_PACKAGE_VENDOR "The brisklet authors")
 set(CPACK_PACKAGE_CONTACT "The brisklet authors <dev@brisklet.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "code generator for popup browser windows")
+# Debian shows the long description as is: lines stay under 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-    "brisklet is a desktop tool for web authors. Its main window sets the options of one popup
-browser window (name, address, size, position, bars, focus, launch method) and writes the
-JavaScript block and the one-line HTML snippet that open it, with a demonstration popup in a
-browser window. A second window writes snippets that close a popup.")
+    "brisklet is a desktop tool for web authors. Its main window sets the
+options of one popup browser window (name, address, size, position, bars,
+focus, launch method) and writes the JavaScript block and the one-line HTML
+snippet that open it, with a demonstration popup in a browser window. A
+second window writes snippets that close a popup.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://brisklet.example)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
