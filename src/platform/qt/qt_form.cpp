@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/platform_error.h"
+#include "platform/qt/enter_key_clicks.h"
 #include "platform/qt/qt_check_box.h"
 #include "platform/qt/qt_command_button.h"
 #include "platform/qt/qt_frame.h"
@@ -167,6 +168,7 @@ void QtForm::build() {
       },
       [this] { return unloadNow(); });
   window_->setObjectName(QString::fromStdString(spec_.name));
+  enterKeyClicks_ = new EnterKeyClicks(window_.data());
   window_->setWindowTitle(QString::fromStdString(spec_.caption));
   if (!spec_.font.name.empty()) {
     window_->setFont(fontFor(spec_.font, window_->font()));
@@ -228,6 +230,10 @@ std::unique_ptr<Control> QtForm::buildControl(const ControlSpec& spec) {
   QWidget& widget = widgetOf(*control);
   if (spec.kind == Kind::Frame) {
     frames_[spec.name] = &widget;
+  }
+  if (spec.kind == Kind::CommandButton || spec.kind == Kind::CheckBox ||
+      spec.kind == Kind::OptionButton) {
+    widget.installEventFilter(enterKeyClicks_);
   }
   if (!spec.font.name.empty()) {
     widget.setFont(fontFor(spec.font, parent->font()));
@@ -316,6 +322,7 @@ void QtForm::tearDown() {
   window_ = nullptr;
   shown_ = false;
   frames_.clear();
+  enterKeyClicks_ = nullptr;
   auto retired = std::make_shared<std::pair<decltype(controls_), decltype(menus_)>>(
       std::move(controls_), std::move(menus_));
   controls_.clear();

@@ -60,6 +60,7 @@ class QtForm : public Form {
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<std::unique_ptr<QtMenuItem>> menus_;
   std::map<std::string, QWidget*, std::less<>> frames_;
+  QObject* enterKeyClicks_ = nullptr;  // owned by the window
   bool shown_ = false;
   bool unloading_ = false;
 };
