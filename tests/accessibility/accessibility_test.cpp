@@ -150,5 +150,46 @@ TEST_F(KeyboardTest, HintIsTheAccessibleDescriptionWhileItsTipLives) {
   EXPECT_EQ(accessible(box, QAccessible::Description), QString());
 }
 
+// Declared out of reading order: a frame whose block holds its contents and the box over it,
+// and a button a little lower than the text box beside it.
+FormSpec scrambledFormSpec() {
+  FormSpec spec{
+      .name = "Scrambled", .caption = "Scrambled", .clientWidth = 6000, .clientHeight = 3000};
+  spec.controls = {
+      {"cmdLast", Kind::CommandButton, "", {120, 2400, 1215, 375}, "Close"},
+      {"Frame1", Kind::Frame, "", {3000, 120, 2500, 1500}},
+      {"chkInFrame", Kind::CheckBox, "Frame1", {120, 240, 1500, 255}, "In frame"},
+      {"lblNote", Kind::Label, "", {120, 1800, 1500, 255}, "Note"},
+      {"chkOver", Kind::CheckBox, "", {3120, 900, 1500, 255}, "Over the frame"},
+      {"txtFirst", Kind::TextBox, "", {120, 120, 1335, 285}, "first"},
+      {"cmdBeside", Kind::CommandButton, "", {1560, 180, 1215, 375}, "Beside"},
+  };
+  return spec;
+}
+
+TEST(TabOrderTest, FollowsTheReadingOrderOfTheWindow) {
+  QtFormFactory factory;
+  std::unique_ptr<Form> form = factory.CreateForm(scrambledFormSpec());
+  form->Show();
+  QWidget* window = static_cast<QtForm&>(*form).window();
+  const QStringList expected = {QStringLiteral("txtFirst"), QStringLiteral("cmdBeside"),
+                                QStringLiteral("chkInFrame"), QStringLiteral("chkOver"),
+                                QStringLiteral("cmdLast")};
+  QStringList tabbed;
+  QWidget* at = window->findChild<QWidget*>(expected.front());
+  ASSERT_NE(at, nullptr);
+  while (tabbed.size() < expected.size() * 2) {
+    if (at->focusPolicy() & Qt::TabFocus && expected.contains(at->objectName())) {
+      if (!tabbed.isEmpty() && at->objectName() == tabbed.front()) {
+        break;  // round the chain
+      }
+      tabbed.append(at->objectName());
+    }
+    at = at->nextInFocusChain();
+  }
+  const QString comma = QStringLiteral(", ");
+  EXPECT_EQ(tabbed.join(comma).toStdString(), expected.join(comma).toStdString());
+}
+
 }  // namespace
 }  // namespace brisklet::platform::qt

@@ -48,6 +48,7 @@ class QtForm : public Form {
   std::unique_ptr<Control> buildControl(const ControlSpec& spec);
   void buildMenus();
   void raiseControlsOverFrames();
+  void orderTabsByReading();
   void centreOnScreen();
   bool unloadNow();
   void tearDown();
