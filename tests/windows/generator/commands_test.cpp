@@ -50,7 +50,9 @@ TEST_P(LaunchMenu, LeavesAtMostOneMark) {
   for (const std::string& item : GetParam().picks) pick(item);
   EXPECT_EQ(marked(), GetParam().marked);
   EXPECT_EQ(method(), GetParam().label);
-  EXPECT_THAT(popupMenu.menusShown, ::testing::Each(std::string("mnuLaunch")));
+  EXPECT_EQ(popupMenu.menusShown,
+            std::vector<std::string>(GetParam().picks.size(), std::string("mnuLaunch")))
+      << "each click on the link shows the hidden launch menu once";
 }
 
 INSTANTIATE_TEST_SUITE_P(

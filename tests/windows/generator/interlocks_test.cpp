@@ -210,7 +210,12 @@ INSTANTIATE_TEST_SUITE_P(
         MirrorCase{"NegativeZero", "txtLeft", "UpDownLeft", {}, "-0", 100, "-0"},
         MirrorCase{"AboveTheRange", "txtWidth", "UpDownWidth", {}, "4301", 300, "4301"},
         MirrorCase{"Beyond16Bits", "txtWidth", "UpDownWidth", {}, "99999", 300, "99999"},
-        MirrorCase{"Exponent", "txtHeight", "UpDownHeight", {}, "1e9", 400, "1e9"}),
+        MirrorCase{"Exponent", "txtHeight", "UpDownHeight", {}, "1e9", 400, "1e9"},
+        MirrorCase{"Zero", "txtTop", "UpDownTop", {}, "0", 0, "0"},
+        // The bar takes the rounded number: 4300.5 rounds to the even 4300, 4300.6 to 4301.
+        MirrorCase{"HalfAboveTheTopRoundsIn", "txtLeft", "UpDownLeft", {}, "4300.5", 4300, "4300"},
+        MirrorCase{"RoundsBeyondTheTop", "txtLeft", "UpDownLeft", {}, "4300.6", 100, "4300.6"},
+        MirrorCase{"BlanksAroundAreRewritten", "txtWidth", "UpDownWidth", {}, " 250 ", 250, "250"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InterlockTest, MovingABarWritesItsValueIntoTheBox) {
