@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "expected_instructions.h"
 #include "generator_window_fixture.h"
 #include "platform/platform_error.h"
 #include "windows/closers/closer_texts.h"
 #include "windows/closers/davuvirav.h"
-#include "windows/generator/instructions.h"
 
 namespace brisklet::windows::generator {
 namespace {
@@ -74,7 +74,7 @@ TEST_F(WindowFaultsTest, MegabyteInEveryBoxGoesIntoBothTextsAndTheClipboardUncha
   EXPECT_TRUE(clipboard.texts[0] == script);
 
   window->cmdReset_Click();
-  EXPECT_EQ(textBox("txtHTML").Text(), BuildInstructions());
+  EXPECT_EQ(textBox("txtHTML").Text(), ExpectedInstructions());
   EXPECT_TRUE(textBox("txtFunctionname").Text() == name);
   EXPECT_TRUE(textBox("txtPopupURL").Text() == url);
   EXPECT_TRUE(textBox("txtWidth").Text() == width);
