@@ -1,6 +1,6 @@
 #include "designer_defaults.h"
 
-namespace brisklet::generator::testing {
+namespace brisklet::generator::fakes {
 
 PopupSettings designerDefaults() {
   PopupSettings settings;
@@ -17,4 +17,4 @@ PopupSettings designerDefaults() {
   return settings;
 }
 
-}  // namespace brisklet::generator::testing
+}  // namespace brisklet::generator::fakes

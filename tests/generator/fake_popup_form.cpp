@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace brisklet::generator::testing {
+namespace brisklet::generator::fakes {
 
 FakePopupForm::FakePopupForm()
     : texts_{{"txtFunctionname", "tovaPopup"},
@@ -55,4 +55,4 @@ void FakePopupForm::checkOnly(std::vector<std::string_view> menuItems) {
   for (std::string_view item : menuItems) checked_.emplace(item);
 }
 
-}  // namespace brisklet::generator::testing
+}  // namespace brisklet::generator::fakes

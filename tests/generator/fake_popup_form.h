@@ -8,7 +8,7 @@
 
 #include "generator/popup_form.h"
 
-namespace brisklet::generator::testing {
+namespace brisklet::generator::fakes {
 
 // A generator window reduced to its control values; records what the module shows and writes.
 // Starts with the designer defaults.
@@ -39,4 +39,4 @@ class FakePopupForm : public PopupForm {
   std::set<std::string, std::less<>> checked_;
 };
 
-}  // namespace brisklet::generator::testing
+}  // namespace brisklet::generator::fakes

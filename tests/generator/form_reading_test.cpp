@@ -11,8 +11,8 @@
 namespace brisklet::generator {
 namespace {
 
-using testing::designerDefaults;
-using testing::FakePopupForm;
+using fakes::designerDefaults;
+using fakes::FakePopupForm;
 
 TEST(ReadPopupSettings, UntouchedWindowGivesTheDesignerDefaults) {
   FakePopupForm form;

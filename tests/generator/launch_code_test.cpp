@@ -9,7 +9,7 @@
 namespace brisklet::generator {
 namespace {
 
-using testing::designerDefaults;
+using fakes::designerDefaults;
 
 struct SnippetCase {
   LaunchMode mode;

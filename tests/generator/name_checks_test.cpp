@@ -80,7 +80,7 @@ class NameChecks : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(NameChecks, ShowTheirMessagesInOrderAndAnswer) {
   const CheckCase& c = GetParam();
-  testing::FakePopupForm form;
+  fakes::FakePopupForm form;
   form.setText("txtFunctionname", c.functionName);
   form.setText("txtPopupname", c.windowName);
   form.events.clear();

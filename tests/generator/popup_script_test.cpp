@@ -11,7 +11,7 @@
 namespace brisklet::generator {
 namespace {
 
-using testing::designerDefaults;
+using fakes::designerDefaults;
 
 std::vector<std::string> splitLines(const std::string& script) {
   std::vector<std::string> lines;

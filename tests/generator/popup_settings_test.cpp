@@ -11,7 +11,7 @@
 namespace brisklet::generator {
 namespace {
 
-using testing::designerDefaults;
+using fakes::designerDefaults;
 
 struct PositionCase {
   bool random;

@@ -166,7 +166,7 @@ TEST_F(FormTest, DismissedPopupMenuRunsNothing) {
 }
 
 TEST_F(FormTest, FakePopupMenuRunsTheScriptedPick) {
-  test::FakePopupMenu popup;
+  fakes::FakePopupMenu popup;
   popup.picks = {"mnuOnLoad", ""};
   int clicks = 0;
   form->menuItem("mnuOnLoad").onClick = [&] { ++clicks; };

@@ -1,9 +1,9 @@
 #include "support/fake_app_services.h"
 
-namespace brisklet::test {
+namespace brisklet::fakes {
 
 void FakeAppServices::End() { ++endCalls; }
 
 std::int32_t FakeAppServices::InstanceHandle() const { return instanceHandle; }
 
-}  // namespace brisklet::test
+}  // namespace brisklet::fakes

@@ -4,7 +4,7 @@
 
 #include "platform/dialogs.h"
 
-namespace brisklet::test {
+namespace brisklet::fakes {
 
 // Counts End() calls instead of ending the test; hands out a settable instance handle.
 class FakeAppServices : public platform::AppServices {
@@ -16,4 +16,4 @@ class FakeAppServices : public platform::AppServices {
   std::int32_t instanceHandle = 0x400000;
 };
 
-}  // namespace brisklet::test
+}  // namespace brisklet::fakes

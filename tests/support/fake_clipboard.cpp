@@ -2,7 +2,7 @@
 
 #include "platform/platform_error.h"
 
-namespace brisklet::test {
+namespace brisklet::fakes {
 
 void FakeClipboard::SetText(const std::string& text) {
   if (failing) {
@@ -13,4 +13,4 @@ void FakeClipboard::SetText(const std::string& text) {
 
 std::string FakeClipboard::text() const { return texts.empty() ? std::string() : texts.back(); }
 
-}  // namespace brisklet::test
+}  // namespace brisklet::fakes

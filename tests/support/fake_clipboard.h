@@ -5,7 +5,7 @@
 
 #include "platform/dialogs.h"
 
-namespace brisklet::test {
+namespace brisklet::fakes {
 
 // Records every text put on the clipboard. While failing is set, SetText throws
 // PlatformError(kErrClipboard) and records nothing.
@@ -20,4 +20,4 @@ class FakeClipboard : public platform::Clipboard {
   bool failing = false;
 };
 
-}  // namespace brisklet::test
+}  // namespace brisklet::fakes

@@ -1,6 +1,6 @@
 #include "support/fake_input_box.h"
 
-namespace brisklet::test {
+namespace brisklet::fakes {
 
 std::string FakeInputBox::Ask(const std::string& prompt, const std::string& title,
                               const std::string& defaultAnswer) {
@@ -13,4 +13,4 @@ std::string FakeInputBox::Ask(const std::string& prompt, const std::string& titl
   return answer;
 }
 
-}  // namespace brisklet::test
+}  // namespace brisklet::fakes

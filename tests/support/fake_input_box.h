@@ -6,7 +6,7 @@
 
 #include "platform/dialogs.h"
 
-namespace brisklet::test {
+namespace brisklet::fakes {
 
 // Hands out scripted answers in order ("" stands for Cancel) and records every question.
 // With no answer left it answers with the default, as a user pressing OK would.
@@ -25,4 +25,4 @@ class FakeInputBox : public platform::InputBox {
   std::vector<Question> questions;
 };
 
-}  // namespace brisklet::test
+}  // namespace brisklet::fakes

@@ -5,7 +5,7 @@
 
 #include "platform/dialogs.h"
 
-namespace brisklet::test {
+namespace brisklet::fakes {
 
 // Records the text of every message box, in order; never blocks.
 class FakeMessageBox : public platform::MessageBox {
@@ -15,4 +15,4 @@ class FakeMessageBox : public platform::MessageBox {
   std::vector<std::string> texts;
 };
 
-}  // namespace brisklet::test
+}  // namespace brisklet::fakes

@@ -2,7 +2,7 @@
 
 #include "platform/form.h"
 
-namespace brisklet::test {
+namespace brisklet::fakes {
 
 void FakePopupMenu::PopupMenu(platform::Form& form, const std::string& menuName) {
   menusShown.push_back(menuName);
@@ -20,4 +20,4 @@ void FakePopupMenu::PopupMenu(platform::Form& form, const std::string& menuName)
   }
 }
 
-}  // namespace brisklet::test
+}  // namespace brisklet::fakes

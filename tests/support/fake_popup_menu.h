@@ -6,7 +6,7 @@
 
 #include "platform/dialogs.h"
 
-namespace brisklet::test {
+namespace brisklet::fakes {
 
 // Each PopupMenu call takes the next scripted pick: the name of the menu item to choose (its
 // onClick runs before the call returns) or "" to dismiss the menu. With no pick left the menu
@@ -19,4 +19,4 @@ class FakePopupMenu : public platform::PopupMenuService {
   std::vector<std::string> menusShown;
 };
 
-}  // namespace brisklet::test
+}  // namespace brisklet::fakes

@@ -1,6 +1,6 @@
 #include "support/fake_screen.h"
 
-namespace brisklet::test {
+namespace brisklet::fakes {
 
 double FakeScreen::Height() const { return heightPixels * twipsPerPixelY; }
 
@@ -10,4 +10,4 @@ double FakeScreen::TwipsPerPixelX() const { return twipsPerPixelX; }
 
 double FakeScreen::TwipsPerPixelY() const { return twipsPerPixelY; }
 
-}  // namespace brisklet::test
+}  // namespace brisklet::fakes

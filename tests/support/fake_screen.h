@@ -2,7 +2,7 @@
 
 #include "platform/dialogs.h"
 
-namespace brisklet::test {
+namespace brisklet::fakes {
 
 // A screen of settable size in pixels and twips per pixel; 1024 x 768 at 15 unless told.
 class FakeScreen : public platform::Screen {
@@ -18,4 +18,4 @@ class FakeScreen : public platform::Screen {
   double twipsPerPixelY = 15;
 };
 
-}  // namespace brisklet::test
+}  // namespace brisklet::fakes

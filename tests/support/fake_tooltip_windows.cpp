@@ -1,6 +1,6 @@
 #include "support/fake_tooltip_windows.h"
 
-namespace brisklet::testing {
+namespace brisklet::fakes {
 
 std::int32_t FakeTooltipWindows::CreateWindowEx(std::uint32_t exStyle, const std::string& className,
                                                 const std::optional<std::string>& windowName,
@@ -67,4 +67,4 @@ std::vector<FakeTooltipWindows::Destroy> FakeTooltipWindows::Destroys() const {
 
 bool FakeTooltipWindows::IsLive(std::int32_t window) const { return live_.contains(window); }
 
-}  // namespace brisklet::testing
+}  // namespace brisklet::fakes

@@ -10,7 +10,7 @@
 
 #include "platform/tooltip_windows.h"
 
-namespace brisklet::testing {
+namespace brisklet::fakes {
 
 // Records every tooltip-window call in order. Windows it makes get handles from nextHandle on,
 // four apart; a destroyed handle stays dead. Client rectangles come from clientRects.
@@ -76,4 +76,4 @@ class FakeTooltipWindows : public platform::TooltipWindows {
   std::set<std::int32_t> live_;
 };
 
-}  // namespace brisklet::testing
+}  // namespace brisklet::fakes

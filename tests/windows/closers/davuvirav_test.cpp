@@ -101,14 +101,14 @@ class ClosersWindow : public ::testing::Test {
   }
 
   platform::qt::QtFormFactory forms;
-  test::FakeMessageBox messageBox;
-  test::FakeInputBox inputBox;
-  test::FakeClipboard clipboard;
-  test::FakePopupMenu popupMenu;
-  test::FakeScreen screen;
-  test::FakeAppServices app;
+  fakes::FakeMessageBox messageBox;
+  fakes::FakeInputBox inputBox;
+  fakes::FakeClipboard clipboard;
+  fakes::FakePopupMenu popupMenu;
+  fakes::FakeScreen screen;
+  fakes::FakeAppServices app;
   NoAutomation automation;
-  brisklet::testing::FakeTooltipWindows tooltips;
+  brisklet::fakes::FakeTooltipWindows tooltips;
   fakes::FakeConnectionServices connection;
   Davuvirav window{platform::Services{forms, messageBox, inputBox, clipboard, popupMenu, screen,
                                       app, automation, tooltips, connection}};

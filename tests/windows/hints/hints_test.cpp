@@ -18,7 +18,7 @@
 namespace brisklet::windows::hints {
 namespace {
 
-using testing::FakeTooltipWindows;
+using fakes::FakeTooltipWindows;
 using platform::PixelRect;
 using platform::ToolInfo;
 using Message = FakeTooltipWindows::Message;

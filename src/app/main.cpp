@@ -1,0 +1,61 @@
+#include <QApplication>
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/qt/linux_connection_services.h"
+#include "platform/qt/qt_app_services.h"
+#include "platform/qt/qt_automation.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_form_factory.h"
+#include "platform/qt/qt_input_box.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_popup_menu_service.h"
+#include "platform/qt/qt_screen.h"
+#include "platform/qt/qt_tooltip_windows.h"
+#include "platform/services.h"
+#include "windows/generator/popup_generator.h"
+
+namespace {
+
+// QApplication aborts when it cannot reach a display; tell the user instead. A platform chosen
+// through QT_QPA_PLATFORM (offscreen, wayland, ...) is left to Qt.
+bool displayAvailable() {
+  const auto has = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  return has("QT_QPA_PLATFORM") || has("DISPLAY") || has("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!displayAvailable()) {
+    std::fputs("brisklet: a graphical display is needed (set DISPLAY or WAYLAND_DISPLAY).\n",
+               stderr);
+    return EXIT_FAILURE;
+  }
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("brisklet"));
+
+  using namespace brisklet::platform::qt;
+  QtFormFactory forms;
+  QtMessageBox messageBox;
+  QtInputBox inputBox;
+  QtClipboard clipboard;
+  QtPopupMenuService popupMenu;
+  QtScreen screen;
+  QtAppServices app;
+  QtAutomation automation;
+  QtTooltipWindows tooltips;
+  LinuxConnectionServices connection;
+  const brisklet::platform::Services services{forms,     messageBox, inputBox, clipboard,
+                                              popupMenu, screen,     app,      automation,
+                                              tooltips,  connection};
+
+  brisklet::windows::generator::PopupGenerator window(services);
+  window.Show();
+  return QApplication::exec();
+}

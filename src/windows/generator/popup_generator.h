@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "generator/launch_mode.h"
+#include "generator/popup_settings.h"
+#include "platform/services.h"
+
+namespace brisklet::platform {
+class BrowserObject;
+class Form;
+class Object;
+}  // namespace brisklet::platform
+
+namespace brisklet::connection {
+class CWinInetConnection;
+}
+
+namespace brisklet::resizer {
+class Resizer;
+}
+
+namespace brisklet::closers {
+class Davuvirav;
+}
+
+namespace brisklet::windows::hints {
+class Hints;
+}
+
+namespace brisklet::windows::generator {
+
+class PopupFormView;
+
+// The program's main window: the options of one popup, the generated code, the commands and
+// the news pane. Every service comes in through the Services it is built with.
+class PopupGenerator {
+ public:
+  explicit PopupGenerator(const platform::Services& services);
+  ~PopupGenerator();
+  PopupGenerator(const PopupGenerator&) = delete;
+  PopupGenerator& operator=(const PopupGenerator&) = delete;
+
+  void Show();
+  platform::Form& form();
+
+  // The browser object that shows the demonstration popup; empty when none could be made.
+  const std::shared_ptr<platform::BrowserObject>& demoBrowser() const { return DemoBrowser; }
+  bool browserRunning() const { return BrowserRunning; }
+  const std::string& locationSetting() const { return LocationSetting; }
+
+  void Form_Load();
+  void Form_Resize();
+  void Form_Unload(int& cancel);
+  void CResize_ResizeError(std::int16_t& ErrCode, std::string& ErrDesc);
+
+  void cmdBuildcode_Click();
+
+  void chkPopupsize_Click();
+  void chkPosition_Click();
+  void chkAutocenter_Click();
+  void chkRandom_Click();
+  void chkFullScreen_Click();
+  void chkLocation_Click();
+  void txtWidth_Change();
+  void txtHeight_Change();
+  void txtTop_Change();
+  void txtLeft_Change();
+  void UpDownWidth_Change();
+  void UpDownHeight_Change();
+  void UpDownTop_Change();
+  void UpDownLeft_Change();
+
+  void txtLaunchfromLink_Click();
+  void mnuStandardLink_Click();
+  void mnuButtonclick_Click();
+  void mnuOnLoad_Click();
+  void mnuUnload_Click();
+  void txtLaunchcode_Click();
+  void cmdCopyCode_Click();
+  void cmdReset_Click();
+  void cmdVisitSite_Click();
+  void cmdCloseCodes_Click();
+  void cmdClose_Click();
+
+ private:
+  void wireControls();
+  void probeConnection();
+  void dialEntry();
+  void setEnabled(std::initializer_list<std::string_view> names, bool enabled);
+  void setBackColor(std::initializer_list<std::string_view> textBoxes, std::uint32_t colour);
+  void mirrorTextToBar(std::string_view textBox, std::string_view scrollBar);
+  void mirrorBarToText(std::string_view scrollBar, std::string_view textBox);
+  void chooseLaunchMode(brisklet::generator::LaunchMode mode);
+  void setApplicationVisible(bool visible);
+  platform::BrowserObject& demo();
+  void setDemoPosition(const brisklet::generator::PopupSettings& settings);
+
+  platform::Services services_;
+  std::unique_ptr<platform::Form> form_;
+  std::unique_ptr<PopupFormView> view_;
+  std::unique_ptr<hints::Hints> hints_;
+
+  std::shared_ptr<platform::BrowserObject> DemoBrowser;
+  std::shared_ptr<platform::Object> RunningBrowser;
+  bool BrowserRunning = false;
+  std::string Instructions;
+  std::string LocationSetting;
+  std::unique_ptr<connection::CWinInetConnection> NetConnection;
+  std::int32_t DialOption = 0;
+  std::unique_ptr<resizer::Resizer> CResize;
+  std::unique_ptr<closers::Davuvirav> closers_;
+};
+
+}  // namespace brisklet::windows::generator

@@ -1,0 +1,318 @@
+#!/usr/bin/env python3
+"""End-to-end cases of the built brisklet under its own Xvfb.
+
+Each case starts the real program with no fakes, finds the generator window by its caption,
+clicks at the designed places of its controls (twips / 15 at 96 DPI, from the window's client
+origin), types with xdotool and reads the clipboard with xclip. A failing case leaves a
+screenshot in the output folder. Every wait is bounded and every process started here is ended.
+"""
+
+import argparse
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+TWIPS_PER_PIXEL = 15
+CAPTION_PREFIX = "Tova Popup Generator - By: "
+WINDOW_TIMEOUT = 90  # the web engine and the start-up probe come first
+STEP_TIMEOUT = 15
+CR_LF = "\r\n"
+
+# Designed places in twips, relative to the window: left, top, width, height.
+CONTROLS = {
+    "cmdBuildcode": (120, 4800, 1215, 375),
+    "cmdCopycode": (1560, 4800, 1215, 375),
+    "cmdReset": (3000, 4800, 1215, 375),
+    "txtHTML": (120, 5280, 7215, 1575),
+    "txtLaunchfromLink": (120, 6960, 1935, 240),
+    "txtLaunchcode": (120, 7320, 5655, 375),
+}
+
+
+class CaseFailed(Exception):
+    pass
+
+
+def run(args, env, timeout=STEP_TIMEOUT, check=True):
+    result = subprocess.run(args, env=env, capture_output=True, text=True, timeout=timeout)
+    if check and result.returncode != 0:
+        raise CaseFailed(f"{' '.join(args)} failed: {result.stderr.strip()}")
+    return result.stdout
+
+
+def wait_for(what, probe, timeout):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = probe()
+        if value:
+            return value
+        time.sleep(0.2)
+    raise CaseFailed(f"timed out waiting for {what}")
+
+
+def free_display():
+    for number in range(120, 400):
+        if not os.path.exists(f"/tmp/.X{number}-lock") and not os.path.exists(
+            f"/tmp/.X11-unix/X{number}"
+        ):
+            return number
+    raise RuntimeError("no free X display number")
+
+
+def built_in_texts(source):
+    text = open(source, encoding="utf-8").read()
+
+    def value(name):
+        match = re.search(name + r'\s*=\s*"([^"]*)"', text)
+        if not match:
+            raise RuntimeError(f"{name} not found in {source}")
+        return match.group(1)
+
+    return value("AuthorCredit"), value("SiteAddress")
+
+
+def worked_example_script(author, site):
+    lines = [
+        "<script language='javascript'>",
+        "<!--",
+        "/" + "*" * 44,
+        "AUTHOR:" + author,
+        "URL:" + site,
+        "",
+        "Download your FREE CGI/Perl Scripts today!",
+        "( " + site + "/scripts.htm )",
+        "*" * 52 + "/",
+        " var tovaPopupWindow=null;",
+        "function tovaPopup(mypage,myname,w,h,pos,infocus){",
+        "if(pos=='random'){",
+        "LeftPosition=(screen.width)?Math.floor(Math.random()*(screen.width-w)):100;",
+        "TopPosition=(screen.height)?Math.floor(Math.random()*((screen.height-h)-75)):100;}",
+        "if(pos=='center'){",
+        "LeftPosition=(screen.width)?(screen.width-w)/2:100;",
+        "TopPosition=(screen.height)?(screen.height-h)/2:100;}",
+        "else if((pos!='center' && pos!='random') || pos==null){LeftPosition=100;TopPosition=100;}"
+        "settings='width='+ w + ',height='+ h + ',top=' + TopPosition + ',left=' + LeftPosition"
+        " + ',location=no,directories=no,menubar=no,toolbar=no,status=no,scrollbars=no,"
+        "resizable=no,dependent=no';",
+        "tovaPopupWindow=window.open('',myname,settings);",
+        "if(infocus=='front'){tovaPopupWindow.focus();tovaPopupWindow.location='http://';}",
+        "}",
+        "//-->",
+        "</script>",
+    ]
+    return CR_LF.join(lines)
+
+
+INSTRUCTIONS = [
+    "Configure the popup window with the options above.  See the mouse-over Hints for "
+    "explanations of each option.",
+    "Press the 'Build Code' button to create the code in this window.",
+    "",
+    "Use the 'Copy Code' button to copy the code to your clipboard.",
+    "Then paste the entire <script> ... </script> into the <head> ... </head> of the html in the "
+    "page that will launch the popup window.",
+    "Launch code samples are shown in the bottom window.  To select the type of launch, click on "
+    "'Launch Mode?' and choose from the menu.  A 'Copy...' button is to the right.",
+    "Copy link and mouseover launches directly into the body area  of the launch page.",
+    "For onload and onunload launches, include the event in your <body> tag, as shown.",
+    "Use the Reset button to clear the current code.",
+    "IMPORTANT: Remember to *close* any open popup *before* you make new code.",
+    "Controls and features are interactive and automatic.  The application will disable buttons, "
+    "check boxes, and features as needed so that inappropriate selections cannot be made.",
+    "Not all features and parameters work identically in all browsers. (Netscape, for instance, "
+    "has no true fullscreen mode.)  The code generated creates the best over-all compromise for "
+    "all browsers.  Code is cross-browser compatible; but always test on the platforms and "
+    "browser versions on which you intend the code to be used.",
+    "Check the box next to Hints to enable Help Tags and messages that will guide you in using "
+    "this application.  They also provide a number of helpful coding tips and reminders, as "
+    "well.  Place your mouse over labels and features to see the hints.",
+    "Enabling the Hints also shows these instructions on each Reset.",
+]
+
+DEFAULT_CALL = "tovaPopup('http://','tovaWindow','300','400','','front');"
+BUTTON_SNIPPET = "<input type='button'name='B1'value='Popup'onClick=\"" + DEFAULT_CALL + '">'
+
+
+class Session:
+    """One run of the program on its own X display."""
+
+    def __init__(self, binary, outdir, name):
+        self.binary = binary
+        self.outdir = outdir
+        self.name = name
+        self.display = None
+        self.xvfb = None
+        self.program = None
+        self.window = None
+        self.log = None
+
+    def __enter__(self):
+        number = free_display()
+        self.display = f":{number}"
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+            start_new_session=True,
+        )
+        wait_for("Xvfb", lambda: os.path.exists(f"/tmp/.X11-unix/X{number}"), STEP_TIMEOUT)
+        self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
+        if os.geteuid() == 0:
+            self.env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
+        self.log = open(os.path.join(self.outdir, f"{self.name}.log"), "w")
+        self.program = subprocess.Popen(
+            [self.binary],
+            env=self.env,
+            stdout=self.log,
+            stderr=subprocess.STDOUT,
+            start_new_session=True,
+        )
+        self.window = wait_for("the generator window", self.find_window, WINDOW_TIMEOUT)
+        time.sleep(1)  # lets the first layout and the news pane settle before clicking
+        return self
+
+    def __exit__(self, kind, value, traceback):
+        if kind is not None:
+            self.screenshot()
+        for process in (self.program, self.xvfb):
+            if process is not None and process.poll() is None:
+                os.killpg(process.pid, signal.SIGTERM)
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    os.killpg(process.pid, signal.SIGKILL)
+                    process.wait(timeout=5)
+        if self.log is not None:
+            self.log.close()
+        return False
+
+    def find_window(self):
+        if self.program.poll() is not None:
+            raise CaseFailed(f"brisklet ended early with code {self.program.returncode}")
+        out = run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(CAPTION_PREFIX)],
+            self.env,
+            check=False,
+        )
+        ids = out.split()
+        return ids[0] if ids else None
+
+    def screenshot(self):
+        path = os.path.join(self.outdir, f"{self.name}-failed.png")
+        subprocess.run(
+            ["import", "-display", self.display, "-window", "root", path],
+            capture_output=True,
+            timeout=STEP_TIMEOUT,
+        )
+        print(f"screenshot kept: {path}", file=sys.stderr)
+
+    def click(self, control):
+        left, top, width, height = CONTROLS[control]
+        x = round((left + width / 2) / TWIPS_PER_PIXEL)
+        y = round((top + height / 2) / TWIPS_PER_PIXEL)
+        run(["xdotool", "mousemove", "--window", self.window, str(x), str(y)], self.env)
+        run(["xdotool", "click", "1"], self.env)
+        time.sleep(0.5)
+
+    def keys(self, *names):
+        run(["xdotool", "key", "--delay", "100", *names], self.env)
+        time.sleep(0.5)
+
+    def clipboard(self):
+        result = subprocess.run(
+            ["xclip", "-selection", "clipboard", "-o"],
+            env=self.env,
+            capture_output=True,
+            timeout=STEP_TIMEOUT,
+        )
+        return result.stdout.decode("utf-8") if result.returncode == 0 else None
+
+    def wait_for_clipboard(self, expected):
+        last = [None]
+
+        def matches():
+            last[0] = self.clipboard()
+            return last[0] == expected
+
+        try:
+            wait_for("the clipboard", matches, STEP_TIMEOUT)
+        except CaseFailed:
+            raise CaseFailed(f"clipboard holds {last[0]!r}, expected {expected!r}")
+
+    def author(self):
+        return run(["xdotool", "getwindowname", self.window], self.env).strip()[
+            len(CAPTION_PREFIX) :
+        ]
+
+
+def case_generate_then_grab_code(session, texts):
+    author, site = texts
+    if session.author() != author:
+        raise CaseFailed(f"caption names {session.author()!r}, expected {author!r}")
+    session.click("cmdBuildcode")
+    session.click("cmdCopycode")
+    session.wait_for_clipboard(worked_example_script(author, site))
+
+
+def case_menu_button_click_then_copy_snippet(session, texts):
+    session.click("txtLaunchfromLink")
+    # The menu opens at the pointer; Button Click is its fourth item.
+    session.keys("Down", "Down", "Down", "Down", "Return")
+    session.click("cmdBuildcode")
+    session.click("txtLaunchcode")
+    session.keys("ctrl+c")
+    session.wait_for_clipboard(BUTTON_SNIPPET)
+
+
+def case_reset_gives_instructions_back(session, texts):
+    session.click("cmdBuildcode")
+    session.click("cmdReset")
+    session.click("txtHTML")
+    session.keys("ctrl+a", "ctrl+c")
+    # The editor's own copy writes the desktop's LF line ends; only Grab Code promises CR LF.
+    session.wait_for_clipboard("".join(line + "\n" for line in INSTRUCTIONS))
+
+
+def case_reset_then_generate_again(session, texts):
+    author, site = texts
+    session.click("cmdBuildcode")
+    session.click("cmdReset")
+    session.click("cmdBuildcode")
+    session.click("cmdCopycode")
+    session.wait_for_clipboard(worked_example_script(author, site))
+
+
+CASES = {
+    "generate_then_grab_code": case_generate_then_grab_code,
+    "menu_button_click_then_copy_snippet": case_menu_button_click_then_copy_snippet,
+    "reset_gives_instructions_back": case_reset_gives_instructions_back,
+    "reset_then_generate_again": case_reset_then_generate_again,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--builtin-texts", required=True)
+    parser.add_argument("--outdir", required=True)
+    parser.add_argument("cases", nargs="*", default=list(CASES))
+    args = parser.parse_args()
+    os.makedirs(args.outdir, exist_ok=True)
+    texts = built_in_texts(args.builtin_texts)
+    failed = []
+    for name in args.cases:
+        try:
+            with Session(args.binary, args.outdir, name) as session:
+                CASES[name](session, texts)
+            print(f"PASS {name}")
+        except (CaseFailed, subprocess.TimeoutExpired) as error:
+            print(f"FAIL {name}: {error}", file=sys.stderr)
+            failed.append(name)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,208 @@
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "generator_window_fixture.h"
+
+namespace brisklet::windows::generator {
+namespace {
+
+constexpr std::uint32_t kButtonFace = 0x8000000F;
+constexpr std::uint32_t kEditable = 0x8000000E;
+
+const std::vector<std::string> kSizeFields = {"UpDownWidth", "UpDownHeight", "txtWidth",
+                                              "txtHeight"};
+const std::vector<std::string> kPositionFields = {"UpDownTop", "UpDownLeft", "txtTop", "txtLeft"};
+const std::vector<std::string> kFeatureBoxes = {"chkLocation",  "chkDirectories", "chkMenubar",
+                                                "chkToolbar",   "chkStatusbar",   "chkScrollbar",
+                                                "chkResizable", "chkDependent"};
+
+std::vector<std::string> join(std::initializer_list<std::vector<std::string>> groups) {
+  std::vector<std::string> all;
+  for (const auto& group : groups) all.insert(all.end(), group.begin(), group.end());
+  return all;
+}
+
+// One click on one mode box: what is enabled, what is locked, and the colours of the text boxes
+// afterwards.
+struct InterlockCase {
+  const char* name;
+  const char* box;
+  bool ticked;
+  std::vector<std::string> enabled;
+  std::vector<std::string> disabled;
+  std::map<std::string, std::uint32_t> colours;
+};
+
+class Interlock : public GeneratorWindowTest, public ::testing::WithParamInterface<InterlockCase> {
+ protected:
+  void SetUp() override { open(); }
+};
+
+TEST_P(Interlock, LocksAndFreesItsList) {
+  const InterlockCase& c = GetParam();
+  checkBox(c.box).setValue(1);
+  if (!c.ticked) checkBox(c.box).setValue(0);
+  for (const std::string& name : c.enabled) EXPECT_TRUE(control(name).Enabled()) << name;
+  for (const std::string& name : c.disabled) EXPECT_FALSE(control(name).Enabled()) << name;
+  for (const auto& [name, colour] : c.colours) {
+    EXPECT_EQ(textBox(name).BackColor(), colour) << name;
+  }
+}
+
+std::map<std::string, std::uint32_t> coloured(std::initializer_list<const char*> names,
+                                              std::uint32_t colour) {
+  std::map<std::string, std::uint32_t> colours;
+  for (const char* name : names) colours[name] = colour;
+  return colours;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, Interlock,
+    ::testing::Values(
+        InterlockCase{"PopupsizeTicked", "chkPopupsize", true, kSizeFields,
+                      join({{"chkFullscreen"}, kPositionFields}),
+                      coloured({"txtWidth", "txtHeight"}, kEditable)},
+        InterlockCase{"PopupsizeUnticked",
+                      "chkPopupsize",
+                      false,
+                      {"chkFullscreen"},
+                      kSizeFields,
+                      coloured({"txtWidth", "txtHeight"}, kButtonFace)},
+        InterlockCase{"PositionTicked", "chkPosition", true, kPositionFields,
+                      join({{"chkAutocenter"}, kSizeFields}),
+                      coloured({"txtTop", "txtLeft"}, kEditable)},
+        InterlockCase{"PositionUnticked",
+                      "chkPosition",
+                      false,
+                      {"chkAutocenter"},
+                      kPositionFields,
+                      coloured({"txtTop", "txtLeft"}, kButtonFace)},
+        InterlockCase{"AutocenterTicked",
+                      "chkAutocenter",
+                      true,
+                      {"chkPopupsize"},
+                      join({{"chkFullscreen", "chkRandom", "chkPosition"}, kPositionFields}),
+                      coloured({"txtTop", "txtLeft"}, kButtonFace)},
+        InterlockCase{"AutocenterUntickedOpensThePositionFields", "chkAutocenter", false,
+                      join({{"chkFullscreen", "chkRandom", "chkPosition"}, kPositionFields}),
+                      kSizeFields, coloured({"txtTop", "txtLeft"}, kEditable)},
+        InterlockCase{"RandomTicked", "chkRandom", true, kFeatureBoxes,
+                      join({{"chkFullscreen", "chkAutocenter", "chkPopupsize", "chkPosition"},
+                            kSizeFields,
+                            kPositionFields}),
+                      coloured({"txtTop", "txtLeft", "txtWidth", "txtHeight"}, kButtonFace)},
+        InterlockCase{"RandomUntickedLeavesTheFieldsLocked",
+                      "chkRandom",
+                      false,
+                      {"chkFullscreen", "chkAutocenter", "chkPopupsize", "chkPosition"},
+                      join({kSizeFields, kPositionFields}),
+                      coloured({"txtTop", "txtLeft", "txtWidth", "txtHeight"}, kButtonFace)},
+        InterlockCase{"FullscreenTicked",
+                      "chkFullscreen",
+                      true,
+                      {"txtPopupURL", "chkHints"},
+                      join({{"chkAutocenter", "chkPopupsize", "chkPosition", "chkRandom"},
+                            kSizeFields,
+                            kPositionFields,
+                            kFeatureBoxes}),
+                      coloured({"txtTop", "txtLeft", "txtWidth", "txtHeight"}, kButtonFace)},
+        InterlockCase{"FullscreenUntickedOpensEveryField",
+                      "chkFullscreen",
+                      false,
+                      join({{"chkAutocenter", "chkPopupsize", "chkPosition", "chkRandom"},
+                            kSizeFields,
+                            kPositionFields,
+                            kFeatureBoxes}),
+                      {},
+                      coloured({"txtTop", "txtLeft", "txtWidth", "txtHeight"}, kEditable)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class InterlockTest : public GeneratorWindowTest {
+ protected:
+  void SetUp() override { open(); }
+};
+
+TEST_F(InterlockTest, UntickingAutoCenterFreesFullScreenThoughPopupsizeIsTicked) {
+  checkBox("chkPopupsize").setValue(1);
+  checkBox("chkAutocenter").setValue(1);
+  checkBox("chkAutocenter").setValue(0);
+  EXPECT_TRUE(control("chkFullscreen").Enabled());
+}
+
+TEST_F(InterlockTest, FullScreenOverATickedPositionKeepsItsTickLockedUntilReset) {
+  checkBox("chkPosition").setValue(1);
+  checkBox("chkFullscreen").setValue(1);
+  EXPECT_FALSE(control("chkPosition").Enabled());
+  EXPECT_EQ(checkBox("chkPosition").Value(), 1);
+  pressGenerate();
+  window->cmdReset_Click();
+  EXPECT_EQ(checkBox("chkPosition").Value(), 0);
+  EXPECT_TRUE(control("chkPosition").Enabled());
+}
+
+TEST_F(InterlockTest, LocationBoxKeepsTheLocationSetting) {
+  EXPECT_EQ(window->locationSetting(), "");
+  checkBox("chkLocation").setValue(1);
+  EXPECT_EQ(window->locationSetting(), "yes");
+  checkBox("chkLocation").setValue(0);
+  EXPECT_EQ(window->locationSetting(), "no");
+}
+
+// A text typed into a mirror box, with the bar standing at barBefore.
+struct MirrorCase {
+  const char* name;
+  const char* textBox;
+  const char* scrollBar;
+  std::optional<int> barBefore;
+  const char* typed;
+  int barAfter;
+  const char* textAfter;
+};
+
+class Mirror : public GeneratorWindowTest, public ::testing::WithParamInterface<MirrorCase> {
+ protected:
+  void SetUp() override { open(); }
+};
+
+TEST_P(Mirror, TextReachesTheBarOnlyAsAWholeNumberItCanTake) {
+  const MirrorCase& c = GetParam();
+  platform::ScrollBar& bar = form().scrollBar(c.scrollBar);
+  if (c.barBefore) bar.setValue(*c.barBefore);
+  textBox(c.textBox).setText(c.typed);
+  EXPECT_EQ(bar.Value(), c.barAfter);
+  EXPECT_EQ(textBox(c.textBox).Text(), c.textAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, Mirror,
+    ::testing::Values(
+        MirrorCase{"Height4300", "txtHeight", "UpDownHeight", {}, "4300", 4300, "4300"},
+        MirrorCase{"HalfRoundsDownToEven", "txtWidth", "UpDownWidth", {}, "250.5", 250, "250"},
+        MirrorCase{"HalfRoundsUpToEven", "txtWidth", "UpDownWidth", {}, "251.5", 252, "252"},
+        MirrorCase{"LeadingZeroIsRewritten", "txtTop", "UpDownTop", 100, "0250", 250, "250"},
+        MirrorCase{"LeadingZeroStaysAtThatValue", "txtTop", "UpDownTop", 250, "0250", 250, "0250"},
+        MirrorCase{"EmptiedBoxLeavesTheBar", "txtTop", "UpDownTop", {}, "", 100, ""},
+        MirrorCase{"Letters", "txtLeft", "UpDownLeft", {}, "abc", 100, "abc"},
+        MirrorCase{"MinusSign", "txtLeft", "UpDownLeft", {}, "-5", 100, "-5"},
+        MirrorCase{"NegativeZero", "txtLeft", "UpDownLeft", {}, "-0", 100, "-0"},
+        MirrorCase{"AboveTheRange", "txtWidth", "UpDownWidth", {}, "4301", 300, "4301"},
+        MirrorCase{"Beyond16Bits", "txtWidth", "UpDownWidth", {}, "99999", 300, "99999"},
+        MirrorCase{"Exponent", "txtHeight", "UpDownHeight", {}, "1e9", 400, "1e9"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InterlockTest, MovingABarWritesItsValueIntoTheBox) {
+  form().scrollBar("UpDownLeft").setValue(101);
+  EXPECT_EQ(textBox("txtLeft").Text(), "101");
+}
+
+TEST_F(InterlockTest, GenerateStillUsesATextTheBarRefused) {
+  textBox("txtWidth").setText("wide");
+  pressGenerate();
+  EXPECT_THAT(textBox("txtLaunchcode").Text(), ::testing::HasSubstr("','wide','400','"));
+  EXPECT_THAT(messageBox.texts, ::testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace brisklet::windows::generator
