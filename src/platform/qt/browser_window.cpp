@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QKeySequence>
@@ -13,8 +14,9 @@
 #include <QToolBar>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
-#include <QWebEngineProfile>
 #include <QWebEngineView>
+
+#include "platform/qt/off_the_record_profile.h"
 
 namespace brisklet::platform::qt {
 namespace {
@@ -37,9 +39,17 @@ BrowserWindow::BrowserWindow() {
 }
 
 BrowserWindow::~BrowserWindow() {
-  // A page must go before its profile, or the engine complains and may keep the profile alive.
-  delete view_;
-  delete profile_;
+  if (view_ == nullptr) {
+    return;
+  }
+  // Tearing down a page takes milliseconds; whoever drops the window (Generate replacing the
+  // demonstration browser) should not wait for it.
+  if (QCoreApplication::closingDown()) {
+    delete view_;
+  } else {
+    view_->setParent(nullptr);
+    view_->deleteLater();
+  }
 }
 
 void BrowserWindow::buildActions() {
@@ -118,10 +128,8 @@ void BrowserWindow::buildStatusBar() {
 
 QWebEngineView* BrowserWindow::view() {
   if (view_ == nullptr) {
-    // A profile without a storage name is off the record: cache and cookies stay in memory.
-    profile_ = new QWebEngineProfile(this);
     view_ = new QWebEngineView(this);
-    view_->setPage(new QWebEnginePage(profile_, view_));
+    view_->setPage(new QWebEnginePage(offTheRecordProfile(), view_));
     connectView();
     setCentralWidget(view_);
   }
@@ -170,11 +178,22 @@ void BrowserWindow::showWindow() {
 void BrowserWindow::navigate(const QUrl& url) {
   requested_ = url;
   showAddress(url);
-  view()->setUrl(url);
+  view();
+  if (!loadQueued_) {
+    loadQueued_ = true;
+    QMetaObject::invokeMethod(this, &BrowserWindow::loadRequested, Qt::QueuedConnection);
+  }
+}
+
+// Starting a load makes the engine set up the page's renderer, tens of milliseconds; several
+// navigations before the event loop runs load the last address only.
+void BrowserWindow::loadRequested() {
+  loadQueued_ = false;
+  view()->setUrl(requested_);
 }
 
 QUrl BrowserWindow::location() const {
-  if (view_ != nullptr && !view_->url().isEmpty()) {
+  if (!loadQueued_ && view_ != nullptr && !view_->url().isEmpty()) {
     return view_->url();
   }
   return requested_;
