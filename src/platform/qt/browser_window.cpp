@@ -1,6 +1,7 @@
 #include "platform/qt/browser_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,6 +9,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -23,6 +25,32 @@ namespace {
 
 constexpr QSize kDefaultSize(800, 600);
 const QUrl kHome(QStringLiteral("about:blank"));
+
+// The style draws its icons anew on every request and a theme lookup reads the disk each time,
+// a few milliseconds a window; every Generate after a Reset builds a window. So the icons are
+// made once and kept with the application.
+class NavigationIcons : public QObject {
+ public:
+  static const NavigationIcons& get() {
+    static QPointer<NavigationIcons> icons;
+    if (icons.isNull()) {
+      icons = new NavigationIcons(QCoreApplication::instance());
+    }
+    return *icons;
+  }
+
+  QIcon back, forward, reload, stop, home;
+
+ private:
+  explicit NavigationIcons(QObject* parent) : QObject(parent) {
+    QStyle* s = QApplication::style();
+    back = s->standardIcon(QStyle::SP_ArrowBack);
+    forward = s->standardIcon(QStyle::SP_ArrowForward);
+    reload = s->standardIcon(QStyle::SP_BrowserReload);
+    stop = s->standardIcon(QStyle::SP_BrowserStop);
+    home = QIcon::fromTheme(QStringLiteral("go-home"), s->standardIcon(QStyle::SP_DirHomeIcon));
+  }
+};
 
 }  // namespace
 
@@ -53,21 +81,19 @@ BrowserWindow::~BrowserWindow() {
 }
 
 void BrowserWindow::buildActions() {
-  QStyle* s = style();
-  back_ = new QAction(s->standardIcon(QStyle::SP_ArrowBack), tr("&Back"), this);
+  const NavigationIcons& icons = NavigationIcons::get();
+  back_ = new QAction(icons.back, tr("&Back"), this);
   back_->setShortcut(QKeySequence::Back);
   back_->setEnabled(false);
-  forward_ = new QAction(s->standardIcon(QStyle::SP_ArrowForward), tr("&Forward"), this);
+  forward_ = new QAction(icons.forward, tr("&Forward"), this);
   forward_->setShortcut(QKeySequence::Forward);
   forward_->setEnabled(false);
-  reload_ = new QAction(s->standardIcon(QStyle::SP_BrowserReload), tr("&Reload"), this);
+  reload_ = new QAction(icons.reload, tr("&Reload"), this);
   reload_->setShortcut(QKeySequence::Refresh);
-  stop_ = new QAction(s->standardIcon(QStyle::SP_BrowserStop), tr("&Stop"), this);
+  stop_ = new QAction(icons.stop, tr("&Stop"), this);
   stop_->setShortcut(QKeySequence(Qt::Key_Escape));
   stop_->setEnabled(false);
-  home_ = new QAction(
-      QIcon::fromTheme(QStringLiteral("go-home"), s->standardIcon(QStyle::SP_DirHomeIcon)),
-      tr("&Home"), this);
+  home_ = new QAction(icons.home, tr("&Home"), this);
   close_ = new QAction(tr("&Close"), this);
   close_->setShortcut(QKeySequence::Close);
 
