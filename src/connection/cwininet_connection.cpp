@@ -199,12 +199,13 @@ std::string CWinInetConnection::StrFromPtr(const char* address) {
 }
 
 void CWinInetConnection::ProcessError(const std::string& member) {
-  const auto code = static_cast<std::int32_t>(services_.GetLastError());
-  if (code <= 0) {
-    return;
-  }
+  std::int32_t code = 0;
   std::string description;
   try {
+    code = static_cast<std::int32_t>(services_.GetLastError());
+    if (code <= 0) {
+      return;
+    }
     if (code > static_cast<std::int32_t>(platform::kInternetErrorBase)) {
       description = "WinInet API Error: " + std::to_string(code) + " " + GetWinInetDesc(code);
     } else {

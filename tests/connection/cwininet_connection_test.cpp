@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "connection/connection_error.h"
@@ -37,24 +38,33 @@ ConnectionError errorOf(const std::function<void()>& call) {
   return ConnectionError(0, "", "");
 }
 
-TEST_F(CWinInetConnectionTest, PublishesItsMembersInOrderWithTheirDescriptions) {
-  std::vector<std::string> names;
+TEST(CWinInetConnectionMembers, PublishesItsMembersInOrderWithTheirDescriptions) {
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"SetGlobalOnline", "Turns the local system to global online mode."},
+      {"SetGlobalOffline", ""},
+      {"GoOnline", "Prompts the user for permission to initiate connection to a URL."},
+      {"HangUp", "Instructs the modem to disconnect from the Internet."},
+      {"Dial", "Initiates a connection to the Internet using a modem."},
+      {"AutodialHangup", "Disconnects an automatic dial-up connection."},
+      {"Autodial", "Causes the modem to automatically dial the default Internet connection."},
+      {"Refresh", "Refresh the class data."},
+      {"IsConnected", ""},
+      {"ConnectionName", "Name of the active connection."},
+      {"IsConnectionConfigured",
+       "Local system has a valid connection to the Internet, but it may or may not be currently "
+       "connected."},
+      {"IsOffline", "Local system is in offline mode."},
+      {"IsRasInstalled", "Local system has RAS installed."},
+      {"UseProxy", "Local system uses a proxy server to connect to the Internet."},
+      {"UseLAN", "Local system uses a local area network to connect to the Internet."},
+      {"UseModem", "Local system uses a modem to connect to the Internet."},
+      {"GetWinApiDesc", ""},
+  };
+  std::vector<std::pair<std::string, std::string>> published;
   for (const MemberDescription& member : CWinInetConnection::Members()) {
-    names.emplace_back(member.name);
+    published.emplace_back(member.name, member.description);
   }
-  EXPECT_THAT(names,
-              ElementsAre("SetGlobalOnline", "SetGlobalOffline", "GoOnline", "HangUp", "Dial",
-                          "AutodialHangup", "Autodial", "Refresh", "IsConnected", "ConnectionName",
-                          "IsConnectionConfigured", "IsOffline", "IsRasInstalled", "UseProxy",
-                          "UseLAN", "UseModem", "GetWinApiDesc"));
-  const auto members = CWinInetConnection::Members();
-  EXPECT_EQ(members[0].description, "Turns the local system to global online mode.");
-  EXPECT_EQ(members[1].description, "");
-  EXPECT_EQ(members[10].description,
-            "Local system has a valid connection to the Internet, but it may or may not be "
-            "currently connected.");
-  EXPECT_EQ(members[15].description, "Local system uses a modem to connect to the Internet.");
-  EXPECT_EQ(members[16].description, "");
+  EXPECT_EQ(published, expected);
 }
 
 TEST_F(CWinInetConnectionTest, PropertiesReadFalseOrEmptyUntilRefresh) {
@@ -114,16 +124,28 @@ TEST_F(CWinInetConnectionTest, AutodialHangupPassesZeroAndReportsNothing) {
   EXPECT_THAT(services.calls(), ElementsAre(ConnectionCall{"InternetAutodialHangup", {"0"}}));
 }
 
-TEST_F(CWinInetConnectionTest, FailedCallWithLastErrorZeroReturnsFalseAndRaisesNothing) {
+// Codes that read as 0 or negative in 32 bits raise nothing: the member only returns false.
+class NonPositiveLastErrorTest : public CWinInetConnectionTest,
+                                 public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(NonPositiveLastErrorTest, FailedCallReturnsFalseAndRaisesNothing) {
   services.setOptionResult = false;
   services.goOnlineResult = false;
   services.dialResult = 623;
+  services.connected = false;
+  services.lastError = GetParam();
   EXPECT_FALSE(connection.SetGlobalOnline());
   EXPECT_FALSE(connection.SetGlobalOffline());
   EXPECT_FALSE(connection.GoOnline("http://example.org/", kHwnd));
   EXPECT_FALSE(connection.Dial(kHwnd, "Missing", 1));
+  EXPECT_NO_THROW(connection.Refresh());
+  EXPECT_FALSE(connection.IsConnected());
+  EXPECT_EQ(services.callsOf("GetLastError").size(), 5U);
   EXPECT_TRUE(services.callsOf("FormatMessage").empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Codes, NonPositiveLastErrorTest,
+                         ::testing::Values(0U, 0x80000000U, 0xFFFFFFFFU));
 
 TEST_F(CWinInetConnectionTest, GlobalStatePassesTheConnectedStateRecord) {
   EXPECT_TRUE(connection.SetGlobalOnline());
@@ -199,6 +221,15 @@ TEST_P(ProcessErrorTest, FailureOfTheMessageLookupComesFromProcessError) {
   EXPECT_EQ(error.Description(), "Error in loading DLL");
 }
 
+TEST_P(ProcessErrorTest, FailureToReadTheLastErrorComesFromProcessError) {
+  GetParam().fail(services);
+  services.throwFrom("GetLastError", platform::PlatformError(7, "Out of memory"));
+  const ConnectionError error = errorOf([&] { GetParam().call(connection); });
+  EXPECT_EQ(error.Number(), 7 - 2147220504);
+  EXPECT_EQ(error.Source(), "CWinInetConnection.ProcessError");
+  EXPECT_EQ(error.Description(), "Out of memory");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Members, ProcessErrorTest,
     ::testing::Values(
@@ -256,9 +287,13 @@ TEST_F(CWinInetConnectionTest, AutodialLetsNoErrorOut) {
   services.lastError = 12002;
   services.libraryMessages[12002] = "The operation timed out.\r\n";
   EXPECT_FALSE(connection.Autodial(kHwnd, 1));
+  services.throwFrom("FormatMessage", platform::PlatformError(48, "Error in loading DLL"));
+  EXPECT_FALSE(connection.Autodial(kHwnd, 1));
   services.throwFrom("InternetAutodial", platform::PlatformError(53, "File not found"));
   EXPECT_FALSE(connection.Autodial(kHwnd, 1));
-  EXPECT_EQ(services.callsOf("InternetAutodial").size(), 2U);
+  EXPECT_EQ(services.callsOf("InternetAutodial").size(), 3U);
+  // The first two failures reached ProcessError, which looked the library's text up.
+  EXPECT_EQ(services.callsOf("FormatMessage").size(), 2U);
 }
 
 TEST_F(CWinInetConnectionTest, AutodialAddsTheSecurityCheckFlagOrPassesZero) {
@@ -293,6 +328,43 @@ TEST_F(CWinInetConnectionTest, RefreshSetsEachFlagFromItsBitAndTheName) {
   EXPECT_FALSE(connection.IsOffline());
   EXPECT_TRUE(connection.IsConnectionConfigured());
 }
+
+// Each state bit sets exactly its own property.
+struct StateBitCase {
+  std::uint32_t bit;
+  const char* property;  // "" for a bit that is not kept
+};
+
+class StateBitTest : public CWinInetConnectionTest,
+                     public ::testing::WithParamInterface<StateBitCase> {};
+
+TEST_P(StateBitTest, SetsOnlyItsOwnProperty) {
+  services.connected = true;
+  services.stateFlags = GetParam().bit;
+  connection.Refresh();
+  const std::vector<std::pair<std::string, bool>> properties = {
+      {"UseModem", connection.UseModem()},
+      {"UseLAN", connection.UseLAN()},
+      {"UseProxy", connection.UseProxy()},
+      {"IsRasInstalled", connection.IsRasInstalled()},
+      {"IsOffline", connection.IsOffline()},
+      {"IsConnectionConfigured", connection.IsConnectionConfigured()},
+  };
+  for (const auto& [name, value] : properties) {
+    EXPECT_EQ(value, name == GetParam().property) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bits, StateBitTest,
+                         ::testing::Values(StateBitCase{1, "UseModem"}, StateBitCase{2, "UseLAN"},
+                                           StateBitCase{4, "UseProxy"}, StateBitCase{8, ""},
+                                           StateBitCase{16, "IsRasInstalled"},
+                                           StateBitCase{32, "IsOffline"},
+                                           StateBitCase{64, "IsConnectionConfigured"},
+                                           StateBitCase{128, ""}),
+                         [](const ::testing::TestParamInfo<StateBitCase>& info) {
+                           return "Bit" + std::to_string(info.param.bit);
+                         });
 
 TEST_F(CWinInetConnectionTest, RefreshNotConnectedStillSetsTheFlagsAndTheName) {
   services.connected = false;
@@ -350,6 +422,19 @@ TEST_F(CWinInetConnectionTest, GetWinApiDescGivesTheSystemTextWithItsLineEnd) {
   services.systemMessages[623] = "The phone book entry was not found.\r\n";
   EXPECT_EQ(connection.GetWinApiDesc(623), "The phone book entry was not found.\r\n");
   EXPECT_EQ(connection.GetWinApiDesc(624), "");
+}
+
+TEST_F(CWinInetConnectionTest, GetWinApiDescLetsAFailureThroughUnchanged) {
+  services.throwFrom("FormatMessage", platform::PlatformError(48, "Error in loading DLL"));
+  try {
+    connection.GetWinApiDesc(5);
+    ADD_FAILURE() << "no error raised";
+  } catch (const ConnectionError&) {
+    ADD_FAILURE() << "the failure was turned into the class's own error";
+  } catch (const platform::PlatformError& failure) {
+    EXPECT_EQ(failure.Number(), 48);
+    EXPECT_EQ(failure.Description(), "Error in loading DLL");
+  }
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """End-to-end cases of the built brisklet under its own Xvfb.
 
-Each case starts the real program with no fakes, finds the generator window by its caption,
-clicks at the designed places of its controls (twips / 15 at 96 DPI, from the window's client
-origin), types with xdotool and reads the clipboard with xclip. A failing case leaves a
+Each case starts the real program with no fakes, finds the generator window (and the closers
+window, the input box) by its caption, clicks at the designed places of its controls (twips / 15
+at 96 DPI, from the window's client origin), types with xdotool and reads the clipboard with
+xclip. A failing case leaves a
 screenshot in the output folder. Every wait is bounded and every process started here is ended.
 """
 
@@ -17,6 +18,8 @@ import time
 
 TWIPS_PER_PIXEL = 15
 CAPTION_PREFIX = "Tova Popup Generator - By: "
+CLOSERS_CAPTION = "Tova Popup Generator - Popup Closers - By: The brisklet authors"
+TIMER_TITLE = "Enter the time for which the window remains open"
 WINDOW_TIMEOUT = 90  # the web engine and the start-up probe come first
 STEP_TIMEOUT = 15
 CR_LF = "\r\n"
@@ -29,7 +32,60 @@ CONTROLS = {
     "txtHTML": (120, 5280, 7215, 1575),
     "txtLaunchfromLink": (120, 6960, 1935, 240),
     "txtLaunchcode": (120, 7320, 5655, 375),
+    "cmdCloseCodes": (5880, 4800, 1335, 375),
 }
+
+# The closers window's controls, relative to its client area (Frame1's boxes moved by its 120,
+# 120). A check box reacts to clicks on its box and caption only, so boxes are clicked near
+# their left end.
+CLOSERS_CONTROLS = {
+    "chkCloseWindow": (240, 360, 2055, 255),
+    "chkClosewindowbtn": (3000, 360, 2175, 255),
+    "chkCloseTimer": (6120, 360, 2175, 255),
+    "chkWindowImage": (240, 720, 2535, 375),
+    "chkWindowAnywhere": (3000, 720, 3255, 375),
+    "cmdCopyCode1": (120, 2640, 1575, 375),
+}
+CHECK_BOX_CLICK_OFFSET = 8  # pixels from the box's left end: on the box itself
+
+# What each closer box writes into the text area, as the user must get it from Grab Text.
+CLOSER_SNIPPETS = [
+    ("chkCloseWindow", '<a href="javascript:window.close()">Close Window</a>'),
+    (
+        "chkClosewindowbtn",
+        "<form>\r\n"
+        '<input type="button" value="Close Window" onClick="window.close();">\r\n'
+        "</form>",
+    ),
+    (
+        "chkWindowImage",
+        '<a href="javascript:window.close()"><img border="0" src="imagename.gif"></a>',
+    ),
+    ("chkWindowAnywhere", '<body onBlur="self.close()" onClick="self.close()">'),
+]
+
+TIMER_SCRIPT_FOR_5 = CR_LF.join(
+    [
+        "<!-- STEP 1 -->",
+        "<SCRIPT LANGUAGE='JAVASCRIPT' TYPE='TEXT/JAVASCRIPT'>",
+        "// ***********************************************",
+        "// AUTHOR: The brisklet authors",
+        "// URL: https://brisklet.example",
+        "",
+        "// Download your FREE CGI/Perl Scripts today!",
+        "// ( https://brisklet.example/scripts.htm )",
+        "// ***********************************************",
+        "",
+        "var StayAlive = 5; // Number of seconds to keep window open",
+        "function KillMe(){",
+        "setTimeout('self.close()',StayAlive * 1000);",
+        "}",
+        "",
+        "</SCRIPT>",
+        "<!-- STEP 2 -->",
+        '<BODY onLoad="KillMe();self.focus()">',
+    ]
+)
 
 
 class CaseFailed(Exception):
@@ -190,15 +246,22 @@ class Session:
         return False
 
     def find_window(self):
+        return self.find_window_named("^" + re.escape(CAPTION_PREFIX))
+
+    def find_window_named(self, pattern):
         if self.program.poll() is not None:
             raise CaseFailed(f"brisklet ended early with code {self.program.returncode}")
         out = run(
-            ["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(CAPTION_PREFIX)],
+            ["xdotool", "search", "--onlyvisible", "--name", pattern],
             self.env,
             check=False,
         )
         ids = out.split()
         return ids[0] if ids else None
+
+    def wait_for_window(self, caption):
+        pattern = "^" + re.escape(caption) + "$"
+        return wait_for(caption, lambda: self.find_window_named(pattern), STEP_TIMEOUT)
 
     def screenshot(self):
         path = os.path.join(self.outdir, f"{self.name}-failed.png")
@@ -211,9 +274,19 @@ class Session:
 
     def click(self, control):
         left, top, width, height = CONTROLS[control]
-        x = round((left + width / 2) / TWIPS_PER_PIXEL)
-        y = round((top + height / 2) / TWIPS_PER_PIXEL)
-        run(["xdotool", "mousemove", "--window", self.window, str(x), str(y)], self.env)
+        x = (left + width / 2) / TWIPS_PER_PIXEL
+        self.click_at(self.window, x, (top + height / 2) / TWIPS_PER_PIXEL)
+
+    def click_closer(self, window, control):
+        left, top, width, height = CLOSERS_CONTROLS[control]
+        if control.startswith("chk"):
+            x = left / TWIPS_PER_PIXEL + CHECK_BOX_CLICK_OFFSET
+        else:
+            x = (left + width / 2) / TWIPS_PER_PIXEL
+        self.click_at(window, x, (top + height / 2) / TWIPS_PER_PIXEL)
+
+    def click_at(self, window, x, y):
+        run(["xdotool", "mousemove", "--window", window, str(round(x)), str(round(y))], self.env)
         run(["xdotool", "click", "1"], self.env)
         time.sleep(0.5)
 
@@ -272,8 +345,8 @@ def case_reset_gives_instructions_back(session, texts):
     session.click("cmdReset")
     session.click("txtHTML")
     session.keys("ctrl+a", "ctrl+c")
-    # The editor's own copy writes the desktop's LF line ends; only Grab Code promises CR LF.
-    session.wait_for_clipboard("".join(line + "\n" for line in INSTRUCTIONS))
+    # The user's own copy gives the box's text exactly, CR LF line ends included.
+    session.wait_for_clipboard("".join(line + CR_LF for line in INSTRUCTIONS))
 
 
 def case_reset_then_generate_again(session, texts):
@@ -285,11 +358,38 @@ def case_reset_then_generate_again(session, texts):
     session.wait_for_clipboard(worked_example_script(author, site))
 
 
+def case_closers_box_then_grab_text(session, texts):
+    session.click("cmdCloseCodes")
+    closers = session.wait_for_window(CLOSERS_CAPTION)
+    time.sleep(0.5)  # its first layout
+    for box, snippet in CLOSER_SNIPPETS:
+        session.click_closer(closers, box)
+        session.click_closer(closers, "cmdCopyCode1")
+        try:
+            session.wait_for_clipboard(snippet)
+        except CaseFailed as error:
+            raise CaseFailed(f"{box}: {error}")
+
+
+def case_closers_timer_with_5(session, texts):
+    session.click("cmdCloseCodes")
+    closers = session.wait_for_window(CLOSERS_CAPTION)
+    time.sleep(0.5)
+    session.click_closer(closers, "chkCloseTimer")
+    session.wait_for_window(TIMER_TITLE)
+    # The answer replaces the default "12".
+    session.keys("ctrl+a", "5", "Return")
+    session.click_closer(closers, "cmdCopyCode1")
+    session.wait_for_clipboard(TIMER_SCRIPT_FOR_5)
+
+
 CASES = {
     "generate_then_grab_code": case_generate_then_grab_code,
     "menu_button_click_then_copy_snippet": case_menu_button_click_then_copy_snippet,
     "reset_gives_instructions_back": case_reset_gives_instructions_back,
     "reset_then_generate_again": case_reset_then_generate_again,
+    "closers_box_then_grab_text": case_closers_box_then_grab_text,
+    "closers_timer_with_5": case_closers_timer_with_5,
 }
 
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -127,6 +129,69 @@ TEST_F(TextBoxTest, UserLineBreakComesBackAsCrLf) {
   QTest::keyClick(editor, Qt::Key_Z);
   EXPECT_EQ(box.Text(), "a\r\nzb\r\ncd");
   EXPECT_EQ(box.SelStart(), 4);
+}
+
+struct Copy {
+  const char* box;
+  const char* text;
+  int start;
+  int length;
+  const char* copied;
+};
+
+TEST_F(TextBoxTest, UsersCopyPutsTheSelectedPartOfTheKeptText) {
+  const Copy cases[] = {
+      {"txtMulti", "ab\r\ncd\r\nef\r\n", 0, 12, "ab\r\ncd\r\nef\r\n"},
+      {"txtMulti", "ab\r\ncd\r\nef", 1, 5, "b\r\ncd"},
+      {"txtMulti", "ab\r\n\r\ncd", 2, 4, "\r\n\r\n"},
+      {"txtMulti", "lone\nfeed\r\n", 0, 11, "lone\nfeed\r\n"},
+      {"txtInFrame", "tovaPopup", 4, 5, "Popup"},
+  };
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  for (const Copy& c : cases) {
+    SCOPED_TRACE(c.text);
+    TextBox& box = form->textBox(c.box);
+    box.setText(c.text);
+    box.setSelStart(c.start);
+    box.setSelLength(c.length);
+    clipboard->setText(QStringLiteral("before"));
+    QTest::keyClick(widget(c.box), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text().toStdString(), c.copied);
+  }
+}
+
+TEST_F(TextBoxTest, UsersSelectAllAndCopyKeepsCrLf) {
+  TextBox& box = form->textBox("txtMulti");
+  box.setText("one\r\n\r\nthree\r\n");
+  QWidget* editor = widget("txtMulti");
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "one\r\n\r\nthree\r\n");
+}
+
+struct Paste {
+  const char* pasted;
+  const char* kept;
+  int caret;
+};
+
+TEST_F(TextBoxTest, UsersPasteKeepsOneCrLfPerLineBreak) {
+  const Paste cases[] = {
+      {"x\r\ny", "ab\r\nx\r\nycd", 8},
+      {"x\ny", "ab\r\nx\r\nycd", 8},
+      {"x\r\n", "ab\r\nx\r\ncd", 7},
+      {"\r\n\r\n", "ab\r\n\r\n\r\ncd", 8},
+  };
+  TextBox& box = form->textBox("txtMulti");
+  for (const Paste& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    box.setText("ab\r\ncd");
+    box.setSelStart(4);
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+    QTest::keyClick(widget("txtMulti"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), c.kept);
+    EXPECT_EQ(box.SelStart(), c.caret);
+  }
 }
 
 TEST_F(TextBoxTest, MouseClickRunsClick) {

@@ -49,8 +49,11 @@ BalloonTip::~BalloonTip() {
   qApp->removeEventFilter(this);
   if (tool_) {
     tool_->removeEventFilter(this);
+    tool_->setAccessibleDescription(QString());
   }
 }
+
+void BalloonTip::describeTool() { tool_->setAccessibleDescription(lines_.join(QLatin1Char('\n'))); }
 
 bool BalloonTip::AddTool(const ToolInfo& tool) {
   if (record_) {
@@ -64,6 +67,7 @@ bool BalloonTip::AddTool(const ToolInfo& tool) {
   record_ = tool;
   tool_ = window;
   lines_ = QString::fromStdString(tool.lpszText).split(QStringLiteral("\r\n"));
+  describeTool();
   // Without TTF_SUBCLASS the tool's mouse events would have to be relayed; nothing relays them.
   if (tool.uFlags & TTF_SUBCLASS) {
     tool_->installEventFilter(this);
@@ -77,6 +81,7 @@ void BalloonTip::UpdateTipText(const ToolInfo& tool) {
   }
   record_->lpszText = tool.lpszText;
   lines_ = QString::fromStdString(tool.lpszText).split(QStringLiteral("\r\n"));
+  describeTool();
   if (record_->lpszText.empty()) {
     Dismiss();
   } else if (isVisible()) {

@@ -52,6 +52,8 @@ class BalloonTip : public QWidget {
   QSize TextSize() const;
   QPainterPath Outline(qreal inset) const;
   void HoverDelayOver();
+  // Assistive tools read the hint as the tool's description.
+  void describeTool();
   void Dismiss();
 
   Shape shape_;

@@ -4,10 +4,13 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <algorithm>
+#include <numeric>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/platform_error.h"
+#include "platform/qt/enter_key_clicks.h"
 #include "platform/qt/qt_check_box.h"
 #include "platform/qt/qt_command_button.h"
 #include "platform/qt/qt_frame.h"
@@ -40,6 +43,29 @@ std::unique_ptr<Control> make(const ControlSpec& spec, QWidget* parent, TwipsSca
 }
 
 QWidget& widgetOf(Control& control) { return dynamic_cast<WidgetBacked&>(control).widget(); }
+
+// Sorts places as they are read: rows from the top, each from the left. A place starts a new
+// row once its top passes the middle of the row's first place, so slightly offset neighbours
+// (a label beside its box) stay in one row.
+std::vector<std::size_t> readingOrder(const std::vector<Rect>& places) {
+  std::vector<std::size_t> order(places.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return places[a].top < places[b].top; });
+  auto rowStart = order.begin();
+  for (auto it = order.begin(); it != order.end(); ++it) {
+    const Rect& first = places[*rowStart];
+    if (places[*it].top >= first.top + first.height / 2) {
+      std::stable_sort(rowStart, it, [&](std::size_t a, std::size_t b) {
+        return places[a].left < places[b].left;
+      });
+      rowStart = it;
+    }
+  }
+  std::stable_sort(rowStart, order.end(),
+                   [&](std::size_t a, std::size_t b) { return places[a].left < places[b].left; });
+  return order;
+}
 
 }  // namespace
 
@@ -167,6 +193,7 @@ void QtForm::build() {
       },
       [this] { return unloadNow(); });
   window_->setObjectName(QString::fromStdString(spec_.name));
+  enterKeyClicks_ = new EnterKeyClicks(window_.data());
   window_->setWindowTitle(QString::fromStdString(spec_.caption));
   if (!spec_.font.name.empty()) {
     window_->setFont(fontFor(spec_.font, window_->font()));
@@ -185,6 +212,7 @@ void QtForm::build() {
     controls_.push_back(buildControl(spec));
   }
   raiseControlsOverFrames();
+  orderTabsByReading();
   buildMenus();
 }
 
@@ -229,6 +257,10 @@ std::unique_ptr<Control> QtForm::buildControl(const ControlSpec& spec) {
   if (spec.kind == Kind::Frame) {
     frames_[spec.name] = &widget;
   }
+  if (spec.kind == Kind::CommandButton || spec.kind == Kind::CheckBox ||
+      spec.kind == Kind::OptionButton) {
+    widget.installEventFilter(enterKeyClicks_);
+  }
   if (!spec.font.name.empty()) {
     widget.setFont(fontFor(spec.font, parent->font()));
   }
@@ -257,6 +289,67 @@ void QtForm::raiseControlsOverFrames() {
         widgetOf(*controls_[i]).raise();
         break;
       }
+    }
+  }
+}
+
+void QtForm::orderTabsByReading() {
+  // A frame is read as one block: its contents and the controls lying over it, then what
+  // follows the frame. Frames hold controls, not other frames.
+  const std::vector<ControlSpec>& specs = spec_.controls;
+  std::map<std::string, std::size_t, std::less<>> frameIndex;
+  for (std::size_t i = 0; i < specs.size(); ++i) {
+    if (specs[i].kind == Kind::Frame) {
+      frameIndex[specs[i].name] = i;
+    }
+  }
+  std::vector<std::size_t> blockOf(specs.size());
+  std::vector<Rect> inWindow(specs.size());
+  for (std::size_t i = 0; i < specs.size(); ++i) {
+    const ControlSpec& spec = specs[i];
+    inWindow[i] = spec.rect;
+    blockOf[i] = i;
+    if (!spec.container.empty()) {
+      const Rect& frame = specs[frameIndex.at(spec.container)].rect;
+      inWindow[i].left += frame.left;
+      inWindow[i].top += frame.top;
+      blockOf[i] = frameIndex.at(spec.container);
+    } else if (spec.kind != Kind::Frame) {
+      for (const auto& [name, index] : frameIndex) {
+        if (specs[index].container.empty() && overlaps(spec.rect, specs[index].rect)) {
+          blockOf[i] = index;
+          break;
+        }
+      }
+    }
+  }
+  std::vector<std::size_t> blocks;
+  std::vector<Rect> blockPlaces;
+  for (std::size_t i = 0; i < specs.size(); ++i) {
+    if (blockOf[i] == i) {
+      blocks.push_back(i);
+      blockPlaces.push_back(inWindow[i]);
+    }
+  }
+  QWidget* previous = nullptr;
+  for (std::size_t b : readingOrder(blockPlaces)) {
+    std::vector<std::size_t> members;
+    std::vector<Rect> places;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+      if (blockOf[i] == blocks[b]) {
+        members.push_back(i);
+        places.push_back(inWindow[i]);
+      }
+    }
+    for (std::size_t m : readingOrder(places)) {
+      QWidget& widget = widgetOf(*controls_[members[m]]);
+      if (!(widget.focusPolicy() & Qt::TabFocus)) {
+        continue;
+      }
+      if (previous != nullptr) {
+        QWidget::setTabOrder(previous, &widget);
+      }
+      previous = &widget;
     }
   }
 }
@@ -316,6 +409,7 @@ void QtForm::tearDown() {
   window_ = nullptr;
   shown_ = false;
   frames_.clear();
+  enterKeyClicks_ = nullptr;
   auto retired = std::make_shared<std::pair<decltype(controls_), decltype(menus_)>>(
       std::move(controls_), std::move(menus_));
   controls_.clear();

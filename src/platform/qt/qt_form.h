@@ -48,6 +48,7 @@ class QtForm : public Form {
   std::unique_ptr<Control> buildControl(const ControlSpec& spec);
   void buildMenus();
   void raiseControlsOverFrames();
+  void orderTabsByReading();
   void centreOnScreen();
   bool unloadNow();
   void tearDown();
@@ -60,6 +61,7 @@ class QtForm : public Form {
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<std::unique_ptr<QtMenuItem>> menus_;
   std::map<std::string, QWidget*, std::less<>> frames_;
+  QObject* enterKeyClicks_ = nullptr;  // owned by the window
   bool shown_ = false;
   bool unloading_ = false;
 };

@@ -4,9 +4,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "platform/platform_error.h"
 #include "platform/qt/click_filter.h"
+#include "platform/qt/kept_text_edit.h"
 #include "platform/qt/system_colours.h"
 
 namespace brisklet::platform::qt {
@@ -15,13 +18,23 @@ namespace {
 constexpr std::uint32_t kWindowBackground = 0x80000005;
 const QString kCrLf = QStringLiteral("\r\n");
 
-QWidget* makeEditor(const ControlSpec& spec, QWidget* parent) {
+// QLineEdit keeps this many pixels between its contents and its text on either side.
+constexpr int kLineEditInnerMargin = 2;
+
+QWidget* makeEditor(const ControlSpec& spec, QWidget* parent,
+                    std::function<QString()> keptSelection) {
   if (!spec.multiLine) {
     auto* edit = new QLineEdit(parent);
-    edit->setFrame(!spec.borderless);
+    if (spec.borderless) {
+      // A box without border shows its text from its very edge, so a designed width that just
+      // holds its text shows all of it.
+      edit->setFrame(false);
+      edit->setContentsMargins(0, 0, 0, 0);
+      edit->setTextMargins(-kLineEditInnerMargin, 0, -kLineEditInnerMargin, 0);
+    }
     return edit;
   }
-  auto* edit = new QPlainTextEdit(parent);
+  auto* edit = new KeptTextEdit(std::move(keptSelection), parent);
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edit->setTabChangesFocus(true);
@@ -40,7 +53,7 @@ bool isCrLfAt(const QString& text, qsizetype i) {
 }  // namespace
 
 QtTextBox::QtTextBox(const ControlSpec& spec, QWidget* parent, TwipsScale scale)
-    : WidgetControl(spec.name, makeEditor(spec, parent), scale),
+    : WidgetControl(spec.name, makeEditor(spec, parent, [this] { return keptSelection(); }), scale),
       text_(QString::fromStdString(spec.text)),
       backColor_(kWindowBackground) {
   if (spec.backColor) {
@@ -218,6 +231,12 @@ void QtTextBox::takeUserEdit() {
   if (onChange) {
     onChange();
   }
+}
+
+QString QtTextBox::keptSelection() const {
+  const QTextCursor cursor = plainEdit()->textCursor();
+  const int start = keptPosition(cursor.selectionStart());
+  return text_.mid(start, keptPosition(cursor.selectionEnd()) - start);
 }
 
 void QtTextBox::takeUserSelection() {

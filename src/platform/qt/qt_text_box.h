@@ -37,6 +37,8 @@ class QtTextBox : public WidgetControl<TextBox> {
   void showText();
   void showSelection();
   void takeUserEdit();
+  // The part of the kept text that the editor's selection covers, for its copy and drag.
+  QString keptSelection() const;
   void takeUserSelection();
 
   QString text_;

@@ -4,25 +4,21 @@
 
 #include <string>
 
-#include "generator/builtin_texts.h"
+#include "expected_texts.h"
 
 namespace brisklet::closers {
 namespace {
 
-const std::string kAuthor(generator::AuthorCredit);
-const std::string kSite(generator::SiteAddress);
-const std::string kRule = "// " + std::string(47, '*');
-
 TEST(CloserTexts, BannerIsSevenLinesEachEndedByCrLfTheFirstWithALeadingSpace) {
-  EXPECT_EQ(Banner(), " " + kRule + "\r\n" + "// AUTHOR: " + kAuthor + "\r\n" + "// URL: " + kSite +
-                          "\r\n" + "\r\n" + "// Download your FREE CGI/Perl Scripts today!\r\n" +
-                          "// ( " + kSite + "/scripts.htm )\r\n" + kRule + "\r\n");
+  EXPECT_EQ(Banner(), expected::kBanner);
+  EXPECT_EQ(Banner().substr(0, 4), " // ");
+  EXPECT_EQ(Banner().substr(Banner().size() - 2), "\r\n");
 }
 
 struct FixedText {
   const char* box;
   std::string (*text)();
-  std::string expected;
+  const std::string& expected;
 };
 
 class FixedTexts : public ::testing::TestWithParam<FixedText> {};
@@ -32,60 +28,35 @@ TEST_P(FixedTexts, AreExactToTheCharacter) { EXPECT_EQ(GetParam().text(), GetPar
 INSTANTIATE_TEST_SUITE_P(
     EveryBox, FixedTexts,
     ::testing::Values(
-        FixedText{"LinkInstruction", &LinkInstruction,
-                  "Instructions: Insert the following code between the <BODY> and </BODY> tags "
-                  "of the popup window. "},
-        FixedText{"LinkSnippet", &LinkSnippet,
-                  "<a href=\"javascript:window.close()\">Close Window</a>"},
-        FixedText{"ButtonInstruction", &ButtonInstruction,
-                  "Instructions: Insert the following code into the popup window where you want "
-                  "the link. "},
-        FixedText{"ButtonSnippet", &ButtonSnippet,
-                  "<form>\r\n<input type=\"button\" value=\"Close Window\" "
-                  "onClick=\"window.close();\">\r\n</form>"},
-        FixedText{"ImageInstruction", &ImageInstruction,
-                  "Instructions: Insert the following code between the <BODY> and </BODY> tag "
-                  "of the popup window. "},
-        FixedText{"ImageSnippet", &ImageSnippet,
-                  "<a href=\"javascript:window.close()\"><img border=\"0\" "
-                  "src=\"imagename.gif\"></a>"},
-        FixedText{"AnywhereInstruction", &AnywhereInstruction,
-                  "Instructions: Insert the following code into the <BODY> tag of the popup "
-                  "window. Then all the user has to do is click anywhere on the screen to close "
-                  "the window. "},
-        FixedText{"AnywhereSnippet", &AnywhereSnippet,
-                  "<body onBlur=\"self.close()\" onClick=\"self.close()\">"},
-        FixedText{"ClearedInstruction", &ClearedInstruction, "Instructions :"},
-        FixedText{"TimerInstruction", &TimerInstruction,
-                  "Instructions : Step 1:Insert the following code between the <HEAD> and "
-                  "</HEAD> tags of the popup window. The length of time you want the window to "
-                  "remain open is set with the variable StayAlive.\r\nAdd the code present below "
-                  "Step 2 in the code window below to the <BODY> tag of the popup window."}),
+        FixedText{"LinkInstruction", &LinkInstruction, expected::kLinkInstruction},
+        FixedText{"LinkSnippet", &LinkSnippet, expected::kLinkSnippet},
+        FixedText{"ButtonInstruction", &ButtonInstruction, expected::kButtonInstruction},
+        FixedText{"ButtonSnippet", &ButtonSnippet, expected::kButtonSnippet},
+        FixedText{"ImageInstruction", &ImageInstruction, expected::kImageInstruction},
+        FixedText{"ImageSnippet", &ImageSnippet, expected::kImageSnippet},
+        FixedText{"AnywhereInstruction", &AnywhereInstruction, expected::kAnywhereInstruction},
+        FixedText{"AnywhereSnippet", &AnywhereSnippet, expected::kAnywhereSnippet},
+        FixedText{"ClearedInstruction", &ClearedInstruction, expected::kClearedInstruction},
+        FixedText{"TimerInstruction", &TimerInstruction, expected::kTimerInstruction}),
     [](const auto& info) { return std::string(info.param.box); });
 
-std::string timerScriptWith(const std::string& typed) {
-  return "<!-- STEP 1 -->\r\n"
-         "<SCRIPT LANGUAGE='JAVASCRIPT' TYPE='TEXT/JAVASCRIPT'>\r\n" +
-         kRule + "\r\n" + "// AUTHOR: " + kAuthor + "\r\n" + "// URL: " + kSite + "\r\n" + "\r\n" +
-         "// Download your FREE CGI/Perl Scripts today!\r\n" + "// ( " + kSite +
-         "/scripts.htm )\r\n" + kRule + "\r\n" + "\r\n" + "var StayAlive = " + typed +
-         "; // Number of seconds to keep window open\r\n" +
-         "function KillMe(){\r\n"
-         "setTimeout('self.close()',StayAlive * 1000);\r\n"
-         "}\r\n"
-         "\r\n"
-         "</SCRIPT>\r\n"
-         "<!-- STEP 2 -->\r\n"
-         "<BODY onLoad=\"KillMe();self.focus()\">";
+TEST(CloserTexts, EveryFixedInstructionEndsInOneSpace) {
+  for (const auto text :
+       {&LinkInstruction, &ButtonInstruction, &ImageInstruction, &AnywhereInstruction}) {
+    const std::string instruction = text();
+    ASSERT_GE(instruction.size(), 2u);
+    EXPECT_EQ(instruction.substr(instruction.size() - 2, 1), ".") << instruction;
+    EXPECT_EQ(instruction.back(), ' ') << instruction;
+  }
 }
 
 class TimerScriptOf : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(TimerScriptOf, WritesTheAnswerExactlyAsTyped) {
-  EXPECT_EQ(TimerScript(GetParam()), timerScriptWith(GetParam()));
+  EXPECT_EQ(TimerScript(GetParam()), expected::TimerScript(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, TimerScriptOf, ::testing::Values("12", " 5", "0.5"));
+INSTANTIATE_TEST_SUITE_P(Answers, TimerScriptOf, ::testing::Values("12", " 5", "0.5", "1e1 "));
 
 TEST(CloserTexts, TimerScriptHasEighteenLinesAndNoFinalLineEnd) {
   const std::string script = TimerScript("12");
@@ -96,7 +67,8 @@ TEST(CloserTexts, TimerScriptHasEighteenLinesAndNoFinalLineEnd) {
   }
   EXPECT_EQ(lineEnds, 17u);
   EXPECT_NE(script.substr(script.size() - 2), "\r\n");
-  EXPECT_NE(script.find("\r\nvar StayAlive = 12; // Number"), std::string::npos);
+  EXPECT_NE(script.find("\r\nvar StayAlive = 12; // Number of seconds to keep window open\r\n"),
+            std::string::npos);
 }
 
 TEST(CloserTexts, TimerCreditIsTheBannerWithoutItsLeadingSpace) {

@@ -7,11 +7,12 @@
 #include <QApplication>
 #include <QWidget>
 #include <QtTest/QTest>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "generator/builtin_texts.h"
+#include "expected_texts.h"
 #include "platform/browser.h"
 #include "platform/control.h"
 #include "platform/platform_error.h"
@@ -25,7 +26,6 @@
 #include "support/fake_popup_menu.h"
 #include "support/fake_screen.h"
 #include "support/fake_tooltip_windows.h"
-#include "windows/closers/closer_texts.h"
 
 namespace brisklet::closers {
 namespace {
@@ -33,9 +33,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const std::string kStartInstruction =
-    "Instructions: Follow the instruction contained within the text area below. Remove the "
-    "instructions after copying the code into your HTML document.";
+using expected::kStartInstruction;
 const std::string kPrompt =
     "Please enter the number of seconds you would the window to remain open";
 const std::string kTitle = "Enter the time for which the window remains open";
@@ -52,11 +50,23 @@ struct Written {
 };
 
 Written writtenBy(const std::string& box) {
-  if (box == "chkCloseWindow") return {LinkInstruction(), LinkSnippet()};
-  if (box == "chkClosewindowbtn") return {ButtonInstruction(), ButtonSnippet()};
-  if (box == "chkWindowImage") return {ImageInstruction(), ImageSnippet()};
-  return {AnywhereInstruction(), AnywhereSnippet()};
+  if (box == "chkCloseWindow") return {expected::kLinkInstruction, expected::kLinkSnippet};
+  if (box == "chkClosewindowbtn") return {expected::kButtonInstruction, expected::kButtonSnippet};
+  if (box == "chkWindowImage") return {expected::kImageInstruction, expected::kImageSnippet};
+  return {expected::kAnywhereInstruction, expected::kAnywhereSnippet};
 }
+
+// Runs a hook while the question is open, as a user could click elsewhere meanwhile.
+class HookedInputBox : public fakes::FakeInputBox {
+ public:
+  std::string Ask(const std::string& prompt, const std::string& title,
+                  const std::string& defaultAnswer) override {
+    if (whileAsking) whileAsking();
+    return FakeInputBox::Ask(prompt, title, defaultAnswer);
+  }
+
+  std::function<void()> whileAsking;
+};
 
 // The closers window drives no browser; a request for one fails as on a machine without it.
 class NoAutomation : public platform::Automation {
@@ -92,6 +102,25 @@ class ClosersWindow : public ::testing::Test {
     QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(8, target->height() / 2));
   }
 
+  // Makes every box's Click handler note its box (and whether it is checked) before it runs.
+  // While presetting is on, the handlers run nothing else, so several boxes can be checked at
+  // once and the order in which a click clears them shows.
+  void recordHandlers() {
+    for (const std::string& name : kAllBoxes) {
+      platform::CheckBox& target = box(name);
+      target.onClick = [this, name, &target, handler = target.onClick] {
+        if (presetting) return;
+        runs.push_back(name + (target.Value() == 1 ? " checked" : " clear"));
+        handler();
+      };
+    }
+  }
+  void preset(const std::vector<std::string>& names) {
+    presetting = true;
+    for (const std::string& name : names) box(name).setValue(1);
+    presetting = false;
+  }
+
   std::vector<std::string> checkedBoxes() {
     std::vector<std::string> checked;
     for (const std::string& name : kAllBoxes) {
@@ -100,9 +129,12 @@ class ClosersWindow : public ::testing::Test {
     return checked;
   }
 
+  bool presetting = false;
+  std::vector<std::string> runs;
+
   platform::qt::QtFormFactory forms;
   fakes::FakeMessageBox messageBox;
-  fakes::FakeInputBox inputBox;
+  HookedInputBox inputBox;
   fakes::FakeClipboard clipboard;
   fakes::FakePopupMenu popupMenu;
   fakes::FakeScreen screen;
@@ -115,9 +147,8 @@ class ClosersWindow : public ::testing::Test {
 };
 
 TEST_F(ClosersWindow, OpensAsDesigned) {
-  EXPECT_EQ(form().Caption(),
-            "Tova Popup Generator - Popup Closers - By: " + std::string(generator::AuthorCredit));
-  EXPECT_EQ(text().Text(), Banner());
+  EXPECT_EQ(form().Caption(), "Tova Popup Generator - Popup Closers - By: " + expected::kAuthor);
+  EXPECT_EQ(text().Text(), expected::kBanner);
   EXPECT_EQ(instruction().Caption(), kStartInstruction);
   EXPECT_EQ(instruction().FontName(), "Arial");
   EXPECT_DOUBLE_EQ(instruction().FontSize(), 9.75);
@@ -154,7 +185,81 @@ TEST_F(ClosersWindow, ClearingTheCheckedBoxKeepsItsSnippet) {
   click("chkWindowImage");
   EXPECT_THAT(checkedBoxes(), IsEmpty());
   EXPECT_EQ(instruction().Caption(), "Instructions :");
-  EXPECT_EQ(text().Text(), ImageSnippet());
+  EXPECT_EQ(text().Text(), expected::kImageSnippet);
+}
+
+// Each box clears the other four in an order of its own.
+struct ClearOrder {
+  std::string box;
+  std::vector<std::string> runs;
+};
+
+class BoxClearOrder : public ClosersWindow, public ::testing::WithParamInterface<ClearOrder> {};
+
+TEST_P(BoxClearOrder, ClearsTheOtherBoxesInItsOrderThenWritesItsTexts) {
+  const std::string& name = GetParam().box;
+  recordHandlers();
+  std::vector<std::string> others;
+  for (const std::string& other : kAllBoxes) {
+    if (other != name) others.push_back(other);
+  }
+  preset(others);
+  click(name);
+  EXPECT_EQ(runs, GetParam().runs);
+  EXPECT_THAT(checkedBoxes(), ElementsAre(name));
+  EXPECT_EQ(instruction().Caption(), writtenBy(name).instruction);
+  EXPECT_EQ(text().Text(), writtenBy(name).snippet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryFixedBox, BoxClearOrder,
+    ::testing::Values(
+        ClearOrder{"chkCloseWindow",
+                   {"chkCloseWindow checked", "chkClosewindowbtn clear", "chkCloseTimer clear",
+                    "chkWindowImage clear", "chkWindowAnywhere clear"}},
+        ClearOrder{"chkClosewindowbtn",
+                   {"chkClosewindowbtn checked", "chkCloseWindow clear", "chkCloseTimer clear",
+                    "chkWindowImage clear", "chkWindowAnywhere clear"}},
+        ClearOrder{"chkWindowImage",
+                   {"chkWindowImage checked", "chkClosewindowbtn clear", "chkCloseTimer clear",
+                    "chkCloseWindow clear", "chkWindowAnywhere clear"}},
+        ClearOrder{"chkWindowAnywhere",
+                   {"chkWindowAnywhere checked", "chkClosewindowbtn clear", "chkCloseTimer clear",
+                    "chkCloseWindow clear", "chkWindowImage clear"}}),
+    [](const auto& info) { return info.param.box; });
+
+// Before it asks, the timer clears the four boxes in its order; after the answer, whatever it
+// was, the four again and then itself. An answer not above zero clears the timer box at once.
+TEST_F(ClosersWindow, TimerClearsTheBoxesBeforeAskingAndAfterTheAnswer) {
+  const std::vector<std::string> fixed = {"chkCloseWindow", "chkClosewindowbtn", "chkWindowImage",
+                                          "chkWindowAnywhere"};
+  const std::string start = "chkCloseTimer checked";
+  const std::string btn = "chkClosewindowbtn clear";
+  const std::string link = "chkCloseWindow clear";
+  const std::string image = "chkWindowImage clear";
+  const std::string anywhere = "chkWindowAnywhere clear";
+  const std::string timer = "chkCloseTimer clear";
+  const std::vector<std::string> asIs = {start, btn,  link,  image,    anywhere,
+                                         btn,   link, image, anywhere, timer};
+  const std::vector<std::string> toldOff = {start, btn, link, image, anywhere,
+                                            timer, btn, link, image, anywhere};
+  const struct {
+    const char* answer;
+    const std::vector<std::string>& runs;
+  } cases[] = {{"", asIs}, {"abc", asIs}, {"5", asIs}, {"0", toldOff}};
+
+  recordHandlers();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    runs.clear();
+    preset(fixed);
+    inputBox.answers.push_back(c.answer);
+    inputBox.whileAsking = [&] { preset(fixed); };
+    click("chkCloseTimer");
+    inputBox.whileAsking = nullptr;
+    EXPECT_EQ(runs, c.runs);
+    EXPECT_THAT(checkedBoxes(), IsEmpty());
+  }
 }
 
 class TimerAnswer : public ClosersWindow, public ::testing::WithParamInterface<std::string> {};
@@ -166,8 +271,8 @@ TEST_P(TimerAnswer, AboveZeroWritesTheScriptWithTheAnswerAsTyped) {
   EXPECT_EQ(inputBox.questions[0].prompt, kPrompt);
   EXPECT_EQ(inputBox.questions[0].title, kTitle);
   EXPECT_EQ(inputBox.questions[0].defaultAnswer, "12");
-  EXPECT_EQ(text().Text(), TimerScript(GetParam()));
-  EXPECT_EQ(instruction().Caption(), TimerInstruction());
+  EXPECT_EQ(text().Text(), expected::TimerScript(GetParam()));
+  EXPECT_EQ(instruction().Caption(), expected::kTimerInstruction);
   EXPECT_EQ(instruction().FontName(), "Arial");
   EXPECT_DOUBLE_EQ(instruction().FontSize(), 9);
   EXPECT_THAT(checkedBoxes(), IsEmpty());
@@ -185,7 +290,7 @@ TEST_P(TimerRefused, WritesNothingAndLeavesEveryBoxClear) {
   const auto& [answer, toldOff] = GetParam();
   inputBox.answers.push_back(answer);
   click("chkCloseTimer");
-  EXPECT_EQ(text().Text(), Banner());
+  EXPECT_EQ(text().Text(), expected::kBanner);
   EXPECT_EQ(instruction().Caption(), kStartInstruction);
   EXPECT_THAT(checkedBoxes(), IsEmpty());
   if (toldOff) {
@@ -206,7 +311,7 @@ TEST_F(ClosersWindow, TimerAsksAgainOnEveryClick) {
   click("chkCloseTimer");
   click("chkCloseTimer");
   EXPECT_EQ(inputBox.questions.size(), 2u);
-  EXPECT_EQ(text().Text(), TimerScript("8"));
+  EXPECT_EQ(text().Text(), expected::TimerScript("8"));
 }
 
 TEST_F(ClosersWindow, CancellingTheTimerOverACheckedBoxClearsEveryBox) {
@@ -215,15 +320,54 @@ TEST_F(ClosersWindow, CancellingTheTimerOverACheckedBoxClearsEveryBox) {
   click("chkCloseTimer");
   EXPECT_THAT(checkedBoxes(), IsEmpty());
   EXPECT_EQ(instruction().Caption(), "Instructions :");
-  EXPECT_EQ(text().Text(), ButtonSnippet());
+  EXPECT_EQ(text().Text(), expected::kButtonSnippet);
   EXPECT_THAT(messageBox.texts, IsEmpty());
+}
+
+TEST_F(ClosersWindow, TimerOverACheckedBoxWritesTheTimerTexts) {
+  click("chkWindowImage");
+  inputBox.answers.push_back("5");
+  click("chkCloseTimer");
+  EXPECT_THAT(checkedBoxes(), IsEmpty());
+  EXPECT_EQ(instruction().Caption(), expected::kTimerInstruction);
+  EXPECT_EQ(text().Text(), expected::TimerScript("5"));
+}
+
+TEST_F(ClosersWindow, ZeroOverACheckedBoxIsToldOffAndKeepsTheSnippet) {
+  click("chkWindowAnywhere");
+  inputBox.answers.push_back("0");
+  click("chkCloseTimer");
+  EXPECT_THAT(messageBox.texts, ElementsAre(kNotPositive));
+  EXPECT_THAT(checkedBoxes(), IsEmpty());
+  EXPECT_EQ(instruction().Caption(), "Instructions :");
+  EXPECT_EQ(text().Text(), expected::kAnywhereSnippet);
+}
+
+TEST_F(ClosersWindow, TheTimerFontStaysWhileTheWindowIsLoaded) {
+  inputBox.answers.push_back("12");
+  click("chkCloseTimer");
+  click("chkClosewindowbtn");
+  click("chkClosewindowbtn");
+  EXPECT_EQ(instruction().Caption(), "Instructions :");
+  EXPECT_EQ(instruction().FontName(), "Arial");
+  EXPECT_DOUBLE_EQ(instruction().FontSize(), 9);
+}
+
+TEST_F(ClosersWindow, TheLinkBoxShowsAboveTheFrameItLiesOn) {
+  QWidget* linkBox = widget("chkCloseWindow");
+  ASSERT_NE(linkBox, nullptr);
+  QWidget* top = linkBox->window();
+  const QPoint centre = linkBox->mapTo(top, linkBox->rect().center());
+  QWidget* hit = top->childAt(centre);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_TRUE(hit == linkBox || linkBox->isAncestorOf(hit)) << hit->objectName().toStdString();
 }
 
 TEST_F(ClosersWindow, GrabTextBeforeAnyBoxCopiesTheBanner) {
   click("cmdCopyCode1");
-  EXPECT_THAT(clipboard.texts, ElementsAre(Banner()));
+  EXPECT_THAT(clipboard.texts, ElementsAre(expected::kBanner));
   EXPECT_EQ(clipboard.texts.back().front(), ' ');
-  EXPECT_EQ(clipboard.texts.back().substr(Banner().size() - 2), "\r\n");
+  EXPECT_EQ(clipboard.texts.back().substr(expected::kBanner.size() - 2), "\r\n");
   EXPECT_EQ(text().SelStart(), 0);
   EXPECT_EQ(text().SelLength(), text().TextLength());
 }
@@ -237,7 +381,7 @@ TEST_F(ClosersWindow, GrabTextCopiesTheTextAsTheUserEditedIt) {
   QTest::keyClick(editor, Qt::Key_Return);
   QTest::keyClicks(editor, QStringLiteral("<p>bye</p>"));
   click("cmdCopyCode1");
-  EXPECT_THAT(clipboard.texts, ElementsAre(LinkSnippet() + "\r\n<p>bye</p>"));
+  EXPECT_THAT(clipboard.texts, ElementsAre(expected::kLinkSnippet + "\r\n<p>bye</p>"));
 }
 
 TEST_F(ClosersWindow, GrabTextTellsTheUserWhenTheClipboardRefuses) {
@@ -254,7 +398,7 @@ TEST_F(ClosersWindow, ReopeningAfterCloseWindowStartsAfresh) {
   click("cmdCloseWindow");
   ASSERT_FALSE(form().IsLoaded());
   window.Show();
-  EXPECT_EQ(text().Text(), Banner());
+  EXPECT_EQ(text().Text(), expected::kBanner);
   EXPECT_EQ(instruction().Caption(), kStartInstruction);
   EXPECT_EQ(instruction().FontName(), "Arial");
   EXPECT_DOUBLE_EQ(instruction().FontSize(), 9.75);
@@ -265,7 +409,7 @@ TEST_F(ClosersWindow, ShowingTheOpenWindowKeepsItsContents) {
   click("chkWindowAnywhere");
   window.Show();
   EXPECT_THAT(checkedBoxes(), ElementsAre("chkWindowAnywhere"));
-  EXPECT_EQ(text().Text(), AnywhereSnippet());
+  EXPECT_EQ(text().Text(), expected::kAnywhereSnippet);
 }
 
 TEST_F(ClosersWindow, KeepsItsControlsInProportionWhenResized) {

@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QWidget>
+#include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "expected_instructions.h"
 #include "generator/builtin_texts.h"
 #include "generator_window_fixture.h"
-#include "windows/generator/instructions.h"
 
 namespace brisklet::windows::generator {
 namespace {
@@ -48,7 +50,9 @@ TEST_P(LaunchMenu, LeavesAtMostOneMark) {
   for (const std::string& item : GetParam().picks) pick(item);
   EXPECT_EQ(marked(), GetParam().marked);
   EXPECT_EQ(method(), GetParam().label);
-  EXPECT_THAT(popupMenu.menusShown, ::testing::Each(std::string("mnuLaunch")));
+  EXPECT_EQ(popupMenu.menusShown,
+            std::vector<std::string>(GetParam().picks.size(), std::string("mnuLaunch")))
+      << "each click on the link shows the hidden launch menu once";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,7 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"MarkedItemAgainClearsEveryMark", {"mnuStandardLink"}, {}, "Current Method: LINK"},
         MenuCase{
             "ButtonTwice", {"mnuButtonclick", "mnuButtonclick"}, {}, "Current Method : BUTTON"},
-        MenuCase{"Dismissed", {""}, {"mnuStandardLink"}, "Current Method: LINK"}),
+        MenuCase{"Dismissed", {""}, {"mnuStandardLink"}, "Current Method: LINK"},
+        MenuCase{"BackToStandardLink",
+                 {"mnuUnload", "mnuStandardLink"},
+                 {"mnuStandardLink"},
+                 "Current Method : LINK"},
+        MenuCase{"ClearedThenOnLoad",
+                 {"mnuStandardLink", "mnuOnLoad"},
+                 {"mnuOnLoad"},
+                 "Current Method : ON LOAD"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandsTest, ButtonClickPickedFromTheMenuWritesTheButtonSnippet) {
@@ -98,6 +110,18 @@ TEST_F(CommandsTest, GrabCodeCopiesExactlyTheScript) {
   EXPECT_EQ(textBox("txtHTML").SelText(), workedExampleScript());
 }
 
+// Selection lengths count UTF-16 code units; a character beyond them must not cut the copy short.
+TEST_F(CommandsTest, GrabCodeCopiesAScriptWithCharactersBeyondAscii) {
+  const std::string address = "http://example.org/caf\u00e9/\U0001F600";
+  textBox("txtPopupURL").setText(address);
+  pressGenerate();
+  window->cmdCopyCode_Click();
+  const std::string script = textBox("txtHTML").Text();
+  ASSERT_THAT(script, ::testing::HasSubstr(address));
+  ASSERT_THAT(script, ::testing::EndsWith("</script>"));
+  EXPECT_THAT(clipboard.texts, ElementsAre(script));
+}
+
 TEST_F(CommandsTest, GrabCodeTellsTheUserWhenTheClipboardRefuses) {
   pressGenerate();
   clipboard.failing = true;
@@ -107,23 +131,30 @@ TEST_F(CommandsTest, GrabCodeTellsTheUserWhenTheClipboardRefuses) {
   EXPECT_TRUE(control("cmdCopycode").Enabled());
 }
 
-// The eight size and position fields after Generate and Reset, by the mode box that was ticked.
+// The eight size and position fields after Generate and Reset, by the mode box that was ticked:
+// whatever the untick handlers run inside Reset leave.
 struct ResetCase {
   const char* name;
-  const char* ticked;  // "" for none
+  std::vector<std::string> ticked;  // in this order, before Generate
   bool sizeFieldsOpen;
   bool positionFieldsOpen;
+  std::uint32_t sizeColour;
+  std::uint32_t positionColour;
 };
+
+constexpr std::uint32_t kLocked = 0x8000000F;
+constexpr std::uint32_t kOpen = 0x8000000E;
 
 class ResetAfterGenerate : public CommandsTest, public ::testing::WithParamInterface<ResetCase> {};
 
 TEST_P(ResetAfterGenerate, UnlocksTheWindowForTheNextPopup) {
-  if (*GetParam().ticked != '\0') checkBox(GetParam().ticked).setValue(1);
+  const ResetCase& c = GetParam();
+  for (const std::string& box : c.ticked) checkBox(box).setValue(1);
   pick("mnuOnLoad");
   pressGenerate();
   window->cmdReset_Click();
 
-  EXPECT_EQ(textBox("txtHTML").Text(), BuildInstructions());
+  EXPECT_EQ(textBox("txtHTML").Text(), ExpectedInstructions());
   EXPECT_EQ(textBox("txtLaunchcode").Text(), "Launch code used in launching page to trigger popup");
   EXPECT_TRUE(control("cmdBuildcode").Enabled());
   EXPECT_FALSE(control("cmdCopycode").Enabled());
@@ -140,20 +171,34 @@ TEST_P(ResetAfterGenerate, UnlocksTheWindowForTheNextPopup) {
     EXPECT_EQ(checkBox(name).Value(), 0) << name;
   }
   for (const char* name : {"UpDownWidth", "UpDownHeight", "txtWidth", "txtHeight"}) {
-    EXPECT_EQ(control(name).Enabled(), GetParam().sizeFieldsOpen) << name;
+    EXPECT_EQ(control(name).Enabled(), c.sizeFieldsOpen) << name;
   }
   for (const char* name : {"UpDownTop", "UpDownLeft", "txtTop", "txtLeft"}) {
-    EXPECT_EQ(control(name).Enabled(), GetParam().positionFieldsOpen) << name;
+    EXPECT_EQ(control(name).Enabled(), c.positionFieldsOpen) << name;
+  }
+  for (const char* name : {"txtWidth", "txtHeight"}) {
+    EXPECT_EQ(textBox(name).BackColor(), c.sizeColour) << name;
+  }
+  for (const char* name : {"txtTop", "txtLeft"}) {
+    EXPECT_EQ(textBox(name).BackColor(), c.positionColour) << name;
   }
   EXPECT_EQ(marked(), std::vector<std::string>{"mnuStandardLink"});
   EXPECT_EQ(method(), "Current Method : LINK");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ResetAfterGenerate,
-                         ::testing::Values(ResetCase{"NoneTicked", "", false, false},
-                                           ResetCase{"FullScreen", "chkFullscreen", true, true},
-                                           ResetCase{"AutoCenter", "chkAutocenter", false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ResetAfterGenerate,
+    ::testing::Values(
+        ResetCase{"NoneTicked", {}, false, false, kLocked, kLocked},
+        ResetCase{"Popupsize", {"chkPopupsize"}, false, false, kLocked, kLocked},
+        ResetCase{"Position", {"chkPosition"}, false, false, kLocked, kLocked},
+        ResetCase{"FullScreen", {"chkFullscreen"}, true, true, kOpen, kOpen},
+        ResetCase{"AutoCenter", {"chkAutocenter"}, false, true, kLocked, kOpen},
+        ResetCase{"Random", {"chkRandom"}, false, false, kLocked, kLocked},
+        // Position is unticked before Full Screen, so Full Screen's handler has the last word.
+        ResetCase{
+            "PositionThenFullScreen", {"chkPosition", "chkFullscreen"}, true, true, kOpen, kOpen}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandsTest, ResetKeepsWhatTheUserTyped) {
   textBox("txtFunctionname").setText("myPopup");
@@ -176,14 +221,47 @@ TEST_F(CommandsTest, ResetKeepsWhatTheUserTyped) {
   EXPECT_EQ(checkBox("chkHints").Value(), 1);
 }
 
-TEST_F(CommandsTest, ResetHidesTheDemoBrowserOnceNoRunningBrowserIsFound) {
-  pressGenerate();
-  demoBrowser().calls.clear();
+// Reset hides the demonstration browser when BrowserRunning is true, and a failed request for a
+// running browser is what sets it.
+struct ResetBrowserCase {
+  const char* name;
+  bool generateFirst;
+  bool runningBrowserAnswers;
+  bool browserRunningAfter;
+  std::vector<std::string> demoCalls;  // on the demonstration browser, by Reset
+};
+
+class ResetBrowser : public CommandsTest, public ::testing::WithParamInterface<ResetBrowserCase> {};
+
+TEST_P(ResetBrowser, HidesTheDemoBrowserUnderItsRule) {
+  const ResetBrowserCase& c = GetParam();
+  if (c.runningBrowserAnswers) {
+    automation.answerGetObject(std::make_shared<fakes::FakeBrowserObject>());
+  }
+  if (c.generateFirst) pressGenerate();
+  fakes::FakeBrowserObject& demo = *automation.lastCreated();
+  demo.calls.clear();
+  automation.calls.clear();
   window->cmdReset_Click();
-  EXPECT_TRUE(window->browserRunning());
-  EXPECT_THAT(demoBrowser().calls, ElementsAre("Application", "Visible false"));
-  EXPECT_FALSE(demoBrowser().Visible());
+  EXPECT_THAT(automation.calls, ElementsAre("GetObject IE.Application"));
+  EXPECT_EQ(window->browserRunning(), c.browserRunningAfter);
+  EXPECT_EQ(demo.calls, c.demoCalls);
+  EXPECT_THAT(messageBox.texts, IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, ResetBrowser,
+    ::testing::Values(
+        ResetBrowserCase{"NoRunningBrowser", true, false, true, {"Application", "Visible false"}},
+        ResetBrowserCase{"NoRunningBrowserBeforeAnyGenerate",
+                         false,
+                         false,
+                         true,
+                         {"Application", "Visible false"}},
+        ResetBrowserCase{
+            "RunningBrowserAfterGenerate", true, true, true, {"Application", "Visible false"}},
+        ResetBrowserCase{"RunningBrowserWhileNotYetRunning", false, true, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandsTest, ResetAfterTheDemoWindowWasClosedIsSilent) {
   pressGenerate();
@@ -191,26 +269,61 @@ TEST_F(CommandsTest, ResetAfterTheDemoWindowWasClosedIsSilent) {
   window->cmdReset_Click();
   EXPECT_THAT(messageBox.texts, IsEmpty());
   EXPECT_TRUE(control("cmdBuildcode").Enabled());
+  EXPECT_EQ(textBox("txtHTML").Text(), ExpectedInstructions());
 }
 
 const std::vector<std::string> kSiteCalls = {
     "Application", "Visible false", "Navigate " + std::string(brisklet::generator::SiteAddress),
     "Width 420",   "Height 360",    "Visible true"};
 
-TEST_F(CommandsTest, FirstVisitSiteShowsTheSiteInTheStartUpBrowser) {
-  window->cmdVisitSite_Click();
-  EXPECT_EQ(automation.created.size(), 1u);
-  EXPECT_EQ(demoBrowser().calls, kSiteCalls);
+// Presses of Visit Site with the request for a running browser answered or not: the requests
+// and creations made by the last press, and where the site is shown.
+struct VisitCase {
+  const char* name;
+  bool runningBrowserAnswers;
+  int presses;
+  std::vector<std::string> lastPressRequests;
+  std::size_t browsersMade;  // start-up's included
+};
+
+class VisitSite : public CommandsTest, public ::testing::WithParamInterface<VisitCase> {};
+
+TEST_P(VisitSite, ShowsTheSiteAt420By360) {
+  const VisitCase& c = GetParam();
+  if (c.runningBrowserAnswers) {
+    automation.answerGetObject(std::make_shared<fakes::FakeBrowserObject>());
+  }
+  for (int press = 0; press < c.presses; ++press) {
+    automation.calls.clear();
+    window->cmdVisitSite_Click();
+  }
+  EXPECT_EQ(automation.calls, c.lastPressRequests);
+  ASSERT_EQ(automation.created.size(), c.browsersMade);
+  fakes::FakeBrowserObject& shown = *automation.created.back();
+  EXPECT_EQ(shown.calls, kSiteCalls);
+  ASSERT_EQ(shown.lengthWrites.size(), 2u);
+  for (const auto& write : shown.lengthWrites) {
+    EXPECT_TRUE(std::holds_alternative<std::int16_t>(write.value))
+        << write.member << " goes as a 16-bit number";
+  }
+  EXPECT_TRUE(shown.Visible());
+  EXPECT_EQ(shown.LocationURL(), std::string(brisklet::generator::SiteAddress));
   EXPECT_TRUE(window->browserRunning());
 }
 
-TEST_F(CommandsTest, LaterVisitSiteMakesAFreshBrowser) {
-  window->cmdVisitSite_Click();
-  window->cmdVisitSite_Click();
-  ASSERT_EQ(automation.created.size(), 2u);
-  EXPECT_EQ(automation.created[1]->calls, kSiteCalls);
-  EXPECT_EQ(demoBrowser().calls, kSiteCalls) << "the first browser is left alone";
-}
+const std::vector<std::string> kRequestOnly = {"GetObject IE.Application",
+                                               "GetObject IE.Application"};
+const std::vector<std::string> kRequestAndCreate = {"GetObject IE.Application",
+                                                    "CreateObject InternetExplorer.Application",
+                                                    "GetObject IE.Application"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, VisitSite,
+    ::testing::Values(VisitCase{"FirstInTheStartUpBrowser", false, 1, kRequestOnly, 1},
+                      VisitCase{"SecondInAFreshBrowser", false, 2, kRequestAndCreate, 2},
+                      VisitCase{"RunningBrowserGivesAFreshOneAtOnce", true, 1, kRequestAndCreate,
+                                2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandsTest, VisitSiteAfterTheBrowserWasClosedShowsNothingAndSaysNothing) {
   demoBrowser().close();
@@ -218,6 +331,21 @@ TEST_F(CommandsTest, VisitSiteAfterTheBrowserWasClosedShowsNothingAndSaysNothing
   EXPECT_EQ(automation.created.size(), 1u);
   EXPECT_THAT(messageBox.texts, IsEmpty());
   EXPECT_TRUE(window->browserRunning());
+}
+
+// With no running browser found at Generate, the next Visit Site reuses its demonstration
+// browser and sets nothing but the address, the size and the visibility.
+TEST_F(CommandsTest, VisitSiteAfterGenerateKeepsThePositionAndBarsGenerateGave) {
+  checkBox("chkToolbar").setValue(1);
+  pressGenerate();
+  demoBrowser().calls.clear();
+  window->cmdVisitSite_Click();
+  ASSERT_EQ(automation.created.size(), 1u);
+  EXPECT_EQ(demoBrowser().calls, kSiteCalls);
+  EXPECT_EQ(demoBrowser().Top(), 100);
+  EXPECT_EQ(demoBrowser().Left(), 100);
+  EXPECT_TRUE(demoBrowser().ToolBar());
+  EXPECT_FALSE(demoBrowser().MenuBar());
 }
 
 int visibleWindowsNamed(const QString& name) {
@@ -233,6 +361,11 @@ TEST_F(CommandsTest, CloseCodesTwiceOpensOneClosersWindow) {
   window->cmdCloseCodes_Click();
   EXPECT_EQ(visibleWindowsNamed(QStringLiteral("Davuvirav")), 1);
   EXPECT_TRUE(form().IsVisible()) << "the generator window is not blocked or hidden";
+  QWidget* closers = widget("Davuvirav");
+  ASSERT_NE(closers, nullptr);
+  EXPECT_EQ(closers->parentWidget(), nullptr) << "no owner";
+  EXPECT_EQ(closers->windowModality(), Qt::NonModal);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(CommandsTest, CloseEndsTheProgramWithoutUnloading) {

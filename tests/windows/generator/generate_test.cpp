@@ -1,9 +1,10 @@
+#include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "expected_instructions.h"
 #include "generator_window_fixture.h"
-#include "windows/generator/instructions.h"
 
 namespace brisklet::windows::generator {
 namespace {
@@ -65,7 +66,9 @@ TEST_F(GenerateTest, DefaultsDriveTheDemoBrowserAndWriteBothTexts) {
   pressGenerate();
   EXPECT_THAT(demoBrowser().calls, ElementsAreArray(kDefaultDemoCalls));
   EXPECT_THAT(lengths("Width"), ElementsAre("text 300"));
+  EXPECT_THAT(lengths("Height"), ElementsAre("text 400"));
   EXPECT_THAT(lengths("Top"), ElementsAre("text 100"));
+  EXPECT_THAT(lengths("Left"), ElementsAre("text 100"));
   EXPECT_TRUE(demoBrowser().Visible());
   EXPECT_EQ(textBox("txtHTML").Text(), workedExampleScript());
   EXPECT_EQ(textBox("txtLaunchcode").Text(), defaultLink());
@@ -98,39 +101,100 @@ TEST_F(GenerateTest, FullScreenSetsTheSizeThenFullScreenAndNoPosition) {
   EXPECT_THAT(textBox("txtHTML").Text(), HasSubstr("+ ',fullscreen';"));
 }
 
+// Auto-Center: the texts in the size boxes, the screen, and what reaches Top and Left. The size
+// texts are converted half to even; the halves of the free screen are handed over as they are.
 struct CentreCase {
+  const char* name;
   const char* width;
   const char* height;
-  const char* top;
-  const char* left;
+  // The bars are put first at the values the texts name, so that the texts stay as typed.
+  int widthBar;
+  int heightBar;
+  double twipsPerPixelX;
+  double twipsPerPixelY;
+  std::vector<std::string> top;  // lengths written, empty when the conversion failed
+  std::vector<std::string> left;
 };
 
 class AutoCentre : public GenerateTest, public ::testing::WithParamInterface<CentreCase> {};
 
 TEST_P(AutoCentre, HandsOverHalfTheFreeScreenAsANumber) {
+  const CentreCase& c = GetParam();
   screen.widthPixels = 1024;
   screen.heightPixels = 768;
-  textBox("txtWidth").setText(GetParam().width);
-  textBox("txtHeight").setText(GetParam().height);
+  screen.twipsPerPixelX = c.twipsPerPixelX;
+  screen.twipsPerPixelY = c.twipsPerPixelY;
+  form().scrollBar("UpDownWidth").setValue(c.widthBar);
+  form().scrollBar("UpDownHeight").setValue(c.heightBar);
+  textBox("txtWidth").setText(c.width);
+  textBox("txtHeight").setText(c.height);
+  ASSERT_EQ(textBox("txtWidth").Text(), c.width);
+  ASSERT_EQ(textBox("txtHeight").Text(), c.height);
   checkBox("chkAutocenter").setValue(1);
   pressGenerate();
-  EXPECT_THAT(lengths("Top"), ElementsAre(std::string("double ") + GetParam().top));
-  EXPECT_THAT(lengths("Left"), ElementsAre(std::string("double ") + GetParam().left));
-  EXPECT_THAT(textBox("txtLaunchcode").Text(), HasSubstr("','center','front');"));
+  EXPECT_EQ(lengths("Top"), c.top);
+  EXPECT_EQ(lengths("Left"), c.left);
+  EXPECT_THAT(lengths("Width"), ElementsAre(std::string("text ") + c.width));
+  EXPECT_THAT(lengths("Height"), ElementsAre(std::string("text ") + c.height));
+  // Top is set before Left, both after the size and before the bars.
+  std::vector<std::string> position;
+  for (const std::string& call : demoBrowser().calls) {
+    if (call.starts_with("Top ") || call.starts_with("Left ") || call.starts_with("Height ") ||
+        call.starts_with("MenuBar ")) {
+      position.push_back(call.substr(0, call.find(' ')));
+    }
+  }
+  std::vector<std::string> expected = {"Height"};
+  if (!c.top.empty()) expected.push_back("Top");
+  if (!c.left.empty()) expected.push_back("Left");
+  expected.push_back("MenuBar");
+  EXPECT_EQ(position, expected);
+  EXPECT_THAT(textBox("txtLaunchcode").Text(),
+              HasSubstr("','" + std::string(c.width) + "','" + c.height + "','center','front');"));
+  EXPECT_THAT(messageBox.texts, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, AutoCentre,
-                         ::testing::Values(CentreCase{"300", "400", "184.000000", "362.000000"},
-                                           CentreCase{"301", "401", "183.500000", "361.500000"}));
-
-TEST_F(GenerateTest, AutoCentreWithLettersInHeightSetsOnlyLeft) {
-  textBox("txtHeight").setText("tall");
-  checkBox("chkAutocenter").setValue(1);
-  pressGenerate();
-  EXPECT_THAT(lengths("Top"), IsEmpty());
-  EXPECT_THAT(lengths("Left"), ElementsAre("double 362.000000"));
-  EXPECT_THAT(textBox("txtLaunchcode").Text(), HasSubstr("','300','tall','center',"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, AutoCentre,
+    ::testing::Values(
+        CentreCase{
+            "Even", "300", "400", 300, 400, 15, 15, {"double 184.000000"}, {"double 362.000000"}},
+        CentreCase{
+            "Odd", "301", "401", 301, 401, 15, 15, {"double 183.500000"}, {"double 361.500000"}},
+        // 400.5 and 300.5 go down to the even 400 and 300; 401.5 and 301.5 up to 402 and 302.
+        CentreCase{"HalvesDownToEven",
+                   "300.5",
+                   "400.5",
+                   300,
+                   400,
+                   15,
+                   15,
+                   {"double 184.000000"},
+                   {"double 362.000000"}},
+        CentreCase{"HalvesUpToEven",
+                   "301.5",
+                   "401.5",
+                   302,
+                   402,
+                   15,
+                   15,
+                   {"double 183.000000"},
+                   {"double 361.000000"}},
+        // Each axis in its own twips per pixel: 1024 by 768 pixels whatever the twips.
+        CentreCase{"UnevenTwips",
+                   "300",
+                   "400",
+                   300,
+                   400,
+                   12,
+                   20,
+                   {"double 184.000000"},
+                   {"double 362.000000"}},
+        CentreCase{"LettersInHeight", "300", "tall", 300, 400, 15, 15, {}, {"double 362.000000"}},
+        CentreCase{
+            "HeightBeyond16Bits", "300", "40000", 300, 400, 15, 15, {}, {"double 362.000000"}},
+        CentreCase{"LettersInWidth", "wide", "400", 300, 400, 15, 15, {"double 184.000000"}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GenerateTest, InBackMakesNoFocusCallAndWritesBack) {
   form().optionButton("optBack").setValue(true);
@@ -142,25 +206,56 @@ TEST_F(GenerateTest, InBackMakesNoFocusCallAndWritesBack) {
   EXPECT_THAT(textBox("txtLaunchcode").Text(), HasSubstr("','','back');"));
 }
 
-TEST_F(GenerateTest, TickedBarsReachTheDemoBrowser) {
-  for (const char* name : {"chkMenubar", "chkToolbar", "chkStatusbar", "chkResizable"}) {
-    checkBox(name).setValue(1);
-  }
+// One feature box ticked alone: its keyword turns "yes" in the script, and only the four bars
+// the demonstration window has reach it, each from its own box.
+struct FeatureCase {
+  const char* box;
+  const char* keyword;
+  const char* browserCall;  // "" when the feature does not reach the demonstration window
+};
+
+class TickedFeature : public GenerateTest, public ::testing::WithParamInterface<FeatureCase> {};
+
+TEST_P(TickedFeature, TurnsItsKeywordOnAndOnlyItsOwnBar) {
+  const FeatureCase& c = GetParam();
+  checkBox(c.box).setValue(1);
   pressGenerate();
-  EXPECT_TRUE(demoBrowser().MenuBar());
-  EXPECT_TRUE(demoBrowser().ToolBar());
-  EXPECT_TRUE(demoBrowser().StatusBar());
-  EXPECT_TRUE(demoBrowser().Resizable());
-  EXPECT_THAT(textBox("txtHTML").Text(),
-              HasSubstr(",location=no,directories=no,menubar=yes,toolbar=yes,status=yes,"
-                        "scrollbars=no,resizable=yes,dependent=no';"));
+  std::string features;
+  for (const char* keyword : {"location", "directories", "menubar", "toolbar", "status",
+                              "scrollbars", "resizable", "dependent"}) {
+    features += std::string(",") + keyword + (keyword == std::string(c.keyword) ? "=yes" : "=no");
+  }
+  EXPECT_THAT(textBox("txtHTML").Text(), HasSubstr(features + "';"));
+  std::vector<std::string> bars;
+  for (const char* member : {"MenuBar", "ToolBar", "StatusBar", "Resizable"}) {
+    bars.push_back(std::string(member) +
+                   (member == std::string(c.browserCall) ? " true" : " false"));
+  }
+  std::vector<std::string> expected = kDefaultDemoCalls;
+  std::copy(bars.begin(), bars.end(), expected.end() - 5);
+  EXPECT_EQ(demoBrowser().calls, expected);
+  EXPECT_EQ(window->locationSetting(), c.keyword == std::string("location") ? "yes" : "no");
 }
 
+INSTANTIATE_TEST_SUITE_P(Boxes, TickedFeature,
+                         ::testing::Values(FeatureCase{"chkLocation", "location", ""},
+                                           FeatureCase{"chkDirectories", "directories", ""},
+                                           FeatureCase{"chkMenubar", "menubar", "MenuBar"},
+                                           FeatureCase{"chkToolbar", "toolbar", "ToolBar"},
+                                           FeatureCase{"chkStatusbar", "status", "StatusBar"},
+                                           FeatureCase{"chkScrollbar", "scrollbars", ""},
+                                           FeatureCase{"chkResizable", "resizable", "Resizable"},
+                                           FeatureCase{"chkDependent", "dependent", ""}),
+                         [](const auto& info) { return std::string(info.param.box); });
+
+// A check that stops Generate: the names typed, the one message, and the window-name box after
+// the stop (trimmed from check 4 on).
 struct FailingCheck {
   const char* name;
   const char* functionName;
   const char* windowName;
   const char* message;
+  const char* windowNameAfter;
 };
 
 class FailingCheckTest : public GenerateTest, public ::testing::WithParamInterface<FailingCheck> {};
@@ -168,24 +263,32 @@ class FailingCheckTest : public GenerateTest, public ::testing::WithParamInterfa
 TEST_P(FailingCheckTest, StopsAfterItsMessageWithTheWindowLocked) {
   textBox("txtFunctionname").setText(GetParam().functionName);
   textBox("txtPopupname").setText(GetParam().windowName);
+  textBox("txtWidth").setText("");
+  textBox("txtLeft").setText("");
   pressGenerate();
   EXPECT_THAT(messageBox.texts, ElementsAre(GetParam().message));
-  EXPECT_EQ(textBox("txtHTML").Text(), BuildInstructions());
+  EXPECT_EQ(textBox("txtHTML").Text(), ExpectedInstructions());
   EXPECT_EQ(textBox("txtLaunchcode").Text(), "Launch code that will be used to trigger popup.");
   EXPECT_THAT(demoBrowser().calls, IsEmpty());
+  EXPECT_THAT(automation.calls, ElementsAre("CreateObject InternetExplorer.Application"))
+      << "no request for a running browser after a stop";
+  EXPECT_EQ(textBox("txtPopupname").Text(), GetParam().windowNameAfter);
+  EXPECT_EQ(textBox("txtWidth").Text(), "300") << "the refill stays";
+  EXPECT_EQ(textBox("txtLeft").Text(), "100") << "the refill stays";
   expectLocked();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, FailingCheckTest,
-    ::testing::Values(FailingCheck{"EmptyFunctionName", "", "tovaWindow",
-                                   "You must provide a function name of atleast one character"},
-                      FailingCheck{"SpecialCharInFunctionName", "tova,Popup", "tovaWindow",
-                                   "Function names cannot contain special characters."},
-                      FailingCheck{"SpaceInWindowName", "tovaPopup", "tova Window",
-                                   "Window names cannot contain spaces."},
-                      FailingCheck{"SpecialCharInWindowName", "tovaPopup", "tova'Window",
-                                   "Window names cannot contain special characters."}),
+    ::testing::Values(
+        FailingCheck{"EmptyFunctionName", "", " tovaWindow ",
+                     "You must provide a function name of atleast one character", " tovaWindow "},
+        FailingCheck{"SpecialCharInFunctionName", "tova,Popup", " tovaWindow ",
+                     "Function names cannot contain special characters.", " tovaWindow "},
+        FailingCheck{"SpaceInWindowName", "tovaPopup", "  tova Window ",
+                     "Window names cannot contain spaces.", "tova Window"},
+        FailingCheck{"SpecialCharInWindowName", "tovaPopup", " tova'Window",
+                     "Window names cannot contain special characters.", "tova'Window"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GenerateTest, EmptyWindowNameOnlyWarns) {
@@ -240,6 +343,30 @@ TEST_F(GenerateTest, RunningBrowserMakesAFreshDemoBrowser) {
   ASSERT_EQ(automation.created.size(), 2u);
   EXPECT_THAT(automation.created[0]->calls, IsEmpty());
   EXPECT_THAT(automation.created[1]->calls, ElementsAreArray(kDefaultDemoCalls));
+}
+
+TEST_F(GenerateTest, RunningBrowserWithoutANewObjectKeepsTheOldOne) {
+  automation.answerGetObject(std::make_shared<fakes::FakeBrowserObject>());
+  automation.failCreateObject();
+  pressGenerate();
+  EXPECT_TRUE(window->browserRunning());
+  EXPECT_EQ(automation.createCount(), 2);
+  ASSERT_EQ(automation.created.size(), 1u);
+  EXPECT_EQ(window->demoBrowser(), automation.created[0]);
+  EXPECT_THAT(demoBrowser().calls, ElementsAreArray(kDefaultDemoCalls));
+  EXPECT_EQ(textBox("txtHTML").Text(), workedExampleScript());
+}
+
+TEST_F(GenerateTest, NoBrowserObjectAtAllStillWritesBothTextsSilently) {
+  automation.failCreateObject();
+  window.reset();
+  open();
+  ASSERT_EQ(window->demoBrowser(), nullptr);
+  pressGenerate();
+  EXPECT_EQ(textBox("txtHTML").Text(), workedExampleScript());
+  EXPECT_EQ(textBox("txtLaunchcode").Text(), defaultLink());
+  EXPECT_THAT(messageBox.texts, IsEmpty());
+  expectLocked();
 }
 
 }  // namespace

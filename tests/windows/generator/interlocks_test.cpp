@@ -40,15 +40,36 @@ class Interlock : public GeneratorWindowTest, public ::testing::WithParamInterfa
   void SetUp() override { open(); }
 };
 
-TEST_P(Interlock, LocksAndFreesItsList) {
+// Every option control the mode boxes can reach, and whether it is enabled at start.
+const std::map<std::string, bool> kStartEnabled = {
+    {"chkPopupsize", true},    {"chkFullscreen", true}, {"chkPosition", true},
+    {"chkAutocenter", true},   {"chkRandom", true},     {"UpDownWidth", false},
+    {"UpDownHeight", false},   {"txtWidth", false},     {"txtHeight", false},
+    {"UpDownTop", false},      {"UpDownLeft", false},   {"txtTop", false},
+    {"txtLeft", false},        {"chkLocation", true},   {"chkDirectories", true},
+    {"chkMenubar", true},      {"chkToolbar", true},    {"chkStatusbar", true},
+    {"chkScrollbar", true},    {"chkResizable", true},  {"chkDependent", true},
+    {"txtFunctionname", true}, {"txtPopupname", true},  {"txtPopupURL", true},
+    {"optFront", true},        {"optBack", true},       {"chkHints", true}};
+constexpr std::uint32_t kStartColour = 0x80000004;
+
+// A handler changes its own list and nothing else: every control outside the lists keeps its
+// start state, every text box outside the colours its start colour.
+TEST_P(Interlock, LocksAndFreesItsListAndNothingElse) {
   const InterlockCase& c = GetParam();
   checkBox(c.box).setValue(1);
   if (!c.ticked) checkBox(c.box).setValue(0);
-  for (const std::string& name : c.enabled) EXPECT_TRUE(control(name).Enabled()) << name;
-  for (const std::string& name : c.disabled) EXPECT_FALSE(control(name).Enabled()) << name;
-  for (const auto& [name, colour] : c.colours) {
-    EXPECT_EQ(textBox(name).BackColor(), colour) << name;
+  std::map<std::string, bool> expected = kStartEnabled;
+  for (const std::string& name : c.enabled) expected.at(name) = true;
+  for (const std::string& name : c.disabled) expected.at(name) = false;
+  for (const auto& [name, enabled] : expected) {
+    EXPECT_EQ(control(name).Enabled(), enabled) << name;
   }
+  for (const char* name : {"txtWidth", "txtHeight", "txtTop", "txtLeft"}) {
+    const auto it = c.colours.find(name);
+    EXPECT_EQ(textBox(name).BackColor(), it == c.colours.end() ? kStartColour : it->second) << name;
+  }
+  EXPECT_EQ(checkBox(c.box).Value(), c.ticked ? 1 : 0);
 }
 
 std::map<std::string, std::uint32_t> coloured(std::initializer_list<const char*> names,
@@ -189,7 +210,12 @@ INSTANTIATE_TEST_SUITE_P(
         MirrorCase{"NegativeZero", "txtLeft", "UpDownLeft", {}, "-0", 100, "-0"},
         MirrorCase{"AboveTheRange", "txtWidth", "UpDownWidth", {}, "4301", 300, "4301"},
         MirrorCase{"Beyond16Bits", "txtWidth", "UpDownWidth", {}, "99999", 300, "99999"},
-        MirrorCase{"Exponent", "txtHeight", "UpDownHeight", {}, "1e9", 400, "1e9"}),
+        MirrorCase{"Exponent", "txtHeight", "UpDownHeight", {}, "1e9", 400, "1e9"},
+        MirrorCase{"Zero", "txtTop", "UpDownTop", {}, "0", 0, "0"},
+        // The bar takes the rounded number: 4300.5 rounds to the even 4300, 4300.6 to 4301.
+        MirrorCase{"HalfAboveTheTopRoundsIn", "txtLeft", "UpDownLeft", {}, "4300.5", 4300, "4300"},
+        MirrorCase{"RoundsBeyondTheTop", "txtLeft", "UpDownLeft", {}, "4300.6", 100, "4300.6"},
+        MirrorCase{"BlanksAroundAreRewritten", "txtWidth", "UpDownWidth", {}, " 250 ", 250, "250"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InterlockTest, MovingABarWritesItsValueIntoTheBox) {

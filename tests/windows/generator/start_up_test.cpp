@@ -1,13 +1,19 @@
 #include <QFont>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QWidget>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "expected_instructions.h"
 #include "generator/builtin_texts.h"
 #include "generator_window_fixture.h"
 #include "platform/platform_error.h"
-#include "windows/generator/instructions.h"
 
 namespace brisklet::windows::generator {
 namespace {
@@ -87,7 +93,7 @@ const std::vector<StartState> kStartStates = {
     {"cmdReset", {3000, 4800, 1215, 375}, false, "Reset", {}, {}, kArial975},
     {"cmdVisitSite", {4440, 4800, 1215, 375}, true, "Visit Site", {}, {}, kArial975},
     {"cmdCloseCodes", {5880, 4800, 1335, 375}, true, "Close Codes", {}, {}, kArial975},
-    {"txtHTML", {120, 5280, 7215, 1575}, true, BuildInstructions(), {}, {}, kArial975},
+    {"txtHTML", {120, 5280, 7215, 1575}, true, ExpectedInstructions(), {}, {}, kArial975},
     {"txtLaunchfromLink",
      {120, 6960, 1935, 240},
      true,
@@ -168,6 +174,90 @@ TEST_F(GeneratorWindowTest, EveryControlStartsAsDesigned) {
   }
 }
 
+// How each text box of the table is drawn: one line or several with a vertical scroll bar, with
+// or without a border.
+struct TextBoxLook {
+  const char* name;
+  bool multiLine;
+  bool border;
+};
+
+TEST_F(GeneratorWindowTest, TextBoxesHaveTheirDesignedBordersAndLines) {
+  open();
+  const std::vector<TextBoxLook> looks = {
+      {"txtFunctionname", false, true},
+      {"txtPopupname", false, true},
+      {"txtWidth", false, false},
+      {"txtHeight", false, false},
+      {"txtTop", false, false},
+      {"txtLeft", false, false},
+      {"txtPopupURL", false, true},
+      {"txtHTML", true, true},
+      {"txtLaunchfromLink", false, false},
+      {"txtLaunchcode", false, true},
+  };
+  for (const TextBoxLook& look : looks) {
+    SCOPED_TRACE(look.name);
+    QWidget* w = widget(look.name);
+    ASSERT_NE(w, nullptr);
+    if (look.multiLine) {
+      auto* edit = qobject_cast<QPlainTextEdit*>(w);
+      ASSERT_NE(edit, nullptr);
+      EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+      EXPECT_EQ(edit->frameShape() != QFrame::NoFrame, look.border);
+    } else {
+      auto* edit = qobject_cast<QLineEdit*>(w);
+      ASSERT_NE(edit, nullptr);
+      EXPECT_EQ(edit->hasFrame(), look.border);
+    }
+  }
+}
+
+TEST_F(GeneratorWindowTest, SpinnersRunFromZeroTo4300) {
+  open();
+  for (const char* name : {"UpDownWidth", "UpDownHeight", "UpDownTop", "UpDownLeft"}) {
+    EXPECT_EQ(form().scrollBar(name).Min(), 0) << name;
+    EXPECT_EQ(form().scrollBar(name).Max(), 4300) << name;
+  }
+}
+
+TEST_F(GeneratorWindowTest, OnlyTheHintsBoxHasItsBoxRightOfTheCaption) {
+  open();
+  for (platform::Control* control : form().Controls()) {
+    if (dynamic_cast<platform::CheckBox*>(control) == nullptr) continue;
+    QWidget* w = widget(control->Name());
+    ASSERT_NE(w, nullptr) << control->Name();
+    EXPECT_EQ(w->layoutDirection() == Qt::RightToLeft, control->Name() == "chkHints")
+        << control->Name();
+  }
+}
+
+// The table's "default" font is the window's own.
+TEST_F(GeneratorWindowTest, DefaultFontControlsUseTheWindowFont) {
+  open();
+  const QFont windowFont = widget("PopupGenerator")->font();
+  for (const char* name : {"txtFunctionname", "txtPopupname", "txtWidth", "lblWidth", "txtHeight",
+                           "lblHeight", "txtTop", "lblTop", "txtLeft", "lblLeft", "txtPopupURL"}) {
+    QWidget* w = widget(name);
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_EQ(w->font(), windowFont) << name;
+  }
+}
+
+TEST_F(GeneratorWindowTest, WindowOpensCentredWithoutAMenuBar) {
+  open();
+  QWidget* top = widget("PopupGenerator");
+  ASSERT_NE(top, nullptr);
+  // Centred when first shown; the frame the window system adds afterwards may shift it by up to
+  // half the frame's thickness.
+  const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+  const QRect frame = top->frameGeometry();
+  const QPoint offset = frame.center() - screenCentre;
+  EXPECT_LE(std::abs(offset.x()), (frame.width() - top->width()) / 2 + 1);
+  EXPECT_LE(std::abs(offset.y()), (frame.height() - top->height()) / 2 + 1);
+  for (const QMenuBar* bar : top->findChildren<QMenuBar*>()) EXPECT_FALSE(bar->isVisible());
+}
+
 TEST_F(GeneratorWindowTest, WindowHasItsCaptionClientSizeAndIcon) {
   open();
   EXPECT_EQ(form().Caption(),
@@ -239,7 +329,7 @@ TEST_F(GeneratorWindowTest, WindowOpensWhenNoBrowserObjectCanBeMade) {
   open();
   EXPECT_TRUE(form().IsVisible());
   EXPECT_EQ(window->demoBrowser(), nullptr);
-  EXPECT_EQ(textBox("txtHTML").Text(), BuildInstructions());
+  EXPECT_EQ(textBox("txtHTML").Text(), ExpectedInstructions());
 }
 
 TEST_F(GeneratorWindowTest, ClosingTheWindowDestroysEveryTipAndLeavesTheDemoBrowser) {
@@ -335,7 +425,7 @@ TEST_F(GeneratorWindowTest, WindowOpensWhenTheDialFails) {
   open();
   EXPECT_EQ(connection.callsOf("InternetDial").size(), 1u);
   EXPECT_TRUE(form().IsVisible());
-  EXPECT_EQ(textBox("txtHTML").Text(), BuildInstructions());
+  EXPECT_EQ(textBox("txtHTML").Text(), ExpectedInstructions());
   EXPECT_THAT(messageBox.texts, IsEmpty());
 }
 

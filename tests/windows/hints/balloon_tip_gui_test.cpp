@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/qt/balloon_tip.h"
 #include "platform/qt/qt_tooltip_windows.h"
@@ -61,17 +64,42 @@ class BalloonTipTest : public ::testing::TestWithParam<BalloonTip::Shape> {
   Hints hints{form, tooltips, app};
 };
 
-TEST_P(BalloonTipTest, FunctionNameTipShowsFourLinesBrokenAtItsLineEnds) {
-  BalloonTip& tip = TipFor(functionName);
-
-  const QStringList expected = {
-      QStringLiteral("Usually the default function "),
-      QStringLiteral("name, if however more than one instance "),
-      QStringLiteral("of the function is needed, change the name "),
-      QStringLiteral("to prevent conflicts."),
+TEST_P(BalloonTipTest, TipShowsTheLinesOfItsHintUnwrapped) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> lines;
   };
-  EXPECT_EQ(tip.lines(), expected);
-  EXPECT_EQ(tip.shape(), GetParam());
+  const Case cases[] = {
+      {"txtFunctionname",
+       {"Usually the default function ", "name, if however more than one instance ",
+        "of the function is needed, change the name ", "to prevent conflicts."}},
+      // The longest line of all the hints: 73 characters.
+      {"txtHTML",
+       {"Code for the <script> appears here when 'Generate' ",
+        "is clicked. Paste this script within the <head></head> tags in your page."}},
+      {"chkScrollbar",
+       {"Check to show scrollbars in popup window.",
+        "The demo popup will show scrollbars even when not selected ",
+        " However, it will function correctly on your site."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Plain control(c.name, platform::qt::handleFor(edit));
+    BalloonTip& tip = TipFor(control);
+    QStringList expected;
+    for (const char* line : c.lines) expected << QString::fromUtf8(line);
+    EXPECT_EQ(tip.lines(), expected);
+    EXPECT_EQ(tip.shape(), GetParam());
+
+    tip.PopUp();
+    ASSERT_TRUE(tip.isVisible());
+    const QFontMetrics metrics(tip.font());
+    int widest = 0;
+    for (const QString& line : expected) widest = std::max(widest, metrics.horizontalAdvance(line));
+    EXPECT_GT(tip.width(), widest);
+    EXPECT_GE(tip.height(), metrics.lineSpacing() * static_cast<int>(expected.size()));
+    tip.hide();
+  }
 }
 
 TEST_P(BalloonTipTest, HoverShowsTheTipUnderTheControlAndAPressHidesIt) {

@@ -12,7 +12,6 @@
 
 #include "platform/platform_error.h"
 #include "support/fake_tooltip_windows.h"
-#include "windows/hints/hint_table.h"
 #include "windows/hints/stub_window.h"
 
 namespace brisklet::windows::hints {
@@ -44,6 +43,10 @@ class HintsTest : public ::testing::Test {
   Hints subject{form, tooltips, app};
 };
 
+const char kFunctionNameHint[] =
+    "Usually the default function \r\nname, if however more than one instance \r\nof the "
+    "function is needed, change the name \r\nto prevent conflicts.";
+
 ToolInfo RecordFor(std::int32_t hwnd, PixelRect rect, std::string text) {
   return ToolInfo{.cbSize = 44,
                   .uFlags = 0x12,
@@ -59,7 +62,7 @@ TEST_F(HintsTest, CreateHintTipMakesTheWindowThenSendsTheSixMessagesInOrder) {
   const std::int32_t tip = subject.CreateHintTip(functionName);
 
   ASSERT_EQ(tip, 0x5000);
-  const ToolInfo record = RecordFor(0x108, PixelRect{0, 0, 89, 19}, HintText("txtFunctionname"));
+  const ToolInfo record = RecordFor(0x108, PixelRect{0, 0, 89, 19}, kFunctionNameHint);
   const std::vector<FakeTooltipWindows::Call> expected = {
       FakeTooltipWindows::Create{0x8, "tooltips_class32", std::nullopt, 0x80000042, INT32_MIN,
                                  INT32_MIN, INT32_MIN, INT32_MIN, StubForm::kWindowHandle, 0,
@@ -82,7 +85,8 @@ TEST_F(HintsTest, TheToolTextIsTheExactRowOfTheControlsName) {
     std::string text;
   };
   const Case cases[] = {
-      {"txtFunctionname", HintText("txtFunctionname")},
+      {"txtFunctionname", kFunctionNameHint},
+      {"cmdVisitSite", "Click to see more cool tricks for webmasters at brisklet.example."},
       {"chkHints", "Check to enable mouse over hints \r\nand helper messages."},
       {"TXTFUNCTIONNAME", ""},
       {"chkhints", ""},
@@ -98,6 +102,28 @@ TEST_F(HintsTest, TheToolTextIsTheExactRowOfTheControlsName) {
       EXPECT_EQ(std::get<ToolInfo>(messages[i].lParam).lpszText, c.text) << c.name;
     }
   }
+}
+
+TEST_F(HintsTest, HasWindowHandleOnlyForAReadablePositiveHandle) {
+  struct Case {
+    std::optional<std::int32_t> hwnd;  // none: reading hWnd fails
+    bool expected;
+  };
+  const Case cases[] = {
+      {0x108, true}, {1, true}, {INT32_MAX, true}, {0, false}, {-1, false}, {std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    Plain control("txtWidth", c.hwnd);
+    EXPECT_EQ(subject.HasWindowHandle(control), c.expected) << c.hwnd.value_or(-999);
+  }
+}
+
+TEST_F(HintsTest, ControlsWithoutAPositiveHandleAreSkippedBothWays) {
+  Plain& noWindow = form.add<Plain>("txtWidth", 0, "kept");
+  subject.SetHints(true);
+  subject.SetHints(false);
+  EXPECT_EQ(noWindow.Tag(), "kept");
+  EXPECT_EQ(tooltips.Destroys().size(), 4u);
 }
 
 TEST_F(HintsTest, SwitchingOnStoresEachTipHandleInTagAsDecimalDigits) {

@@ -1,0 +1,60 @@
+# Install rules and the Debian package.
+#
+# `cmake --install` puts the program, its desktop entry, its icons in the hicolor theme and its
+# AppStream metadata where desktops and software centres look for them; `cpack -G DEB` (see
+# scripts/package) wraps the same tree into a .deb for /usr.
+include(GNUInstallDirs)
+
+set(BRISKLET_APP_ID example.brisklet.Brisklet)
+set(BRISKLET_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
+set(BRISKLET_ICON_SIZES 16 22 24 32 48 64 128 256)
+
+# The executable arrives with the generator window; until then only the data is installed.
+if(TARGET brisklet)
+  install(TARGETS brisklet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+install(FILES ${BRISKLET_DATA_DIR}/${BRISKLET_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${BRISKLET_DATA_DIR}/${BRISKLET_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size IN LISTS BRISKLET_ICON_SIZES)
+  set(dir icons/hicolor/${size}x${size}/apps)
+  install(FILES ${BRISKLET_DATA_DIR}/${dir}/${BRISKLET_APP_ID}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/${dir})
+endforeach()
+install(FILES ${BRISKLET_DATA_DIR}/icons/hicolor/scalable/apps/${BRISKLET_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# Debian keeps each package's licence under this name.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brisklet
+        RENAME copyright)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME brisklet)
+set(CPACK_PACKAGE_VENDOR "The brisklet authors")
+set(CPACK_PACKAGE_CONTACT "The brisklet authors <dev@brisklet.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "code generator for popup browser windows")
+# Debian shows the long description as is: lines stay under 80 columns.
+set(CPACK_PACKAGE_DESCRIPTION
+    "brisklet is a desktop tool for web authors. Its main window sets the
+options of one popup browser window (name, address, size, position, bars,
+focus, launch method) and writes the JavaScript block and the one-line HTML
+snippet that open it, with a demonstration popup in a browser window. A
+second window writes snippets that close a popup.")
+set(CPACK_PACKAGE_HOMEPAGE_URL https://brisklet.example)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/dist)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries come from what the binary links; the fonts are the ones the windows name.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+
+include(CPack)

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+
+#include "platform/form.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_form_factory.h"
+#include "platform/qt/qt_tooltip_windows.h"
+#include "platform/tooltip_windows.h"
+
+namespace brisklet::platform::qt {
+namespace {
+
+FormSpec keyboardFormSpec() {
+  FormSpec spec{.name = "Keys", .caption = "Keys", .clientWidth = 6000, .clientHeight = 3000};
+  spec.controls = {
+      {"cmdGo", Kind::CommandButton, "", {120, 120, 1215, 375}, "Generate"},
+      {.name = "cmdOff",
+       .kind = Kind::CommandButton,
+       .rect = {1440, 120, 1215, 375},
+       .text = "Grab Code",
+       .enabled = false},
+      {"chkHints", Kind::CheckBox, "", {120, 600, 1500, 255}, "Hints"},
+      {.name = "optFront",
+       .kind = Kind::OptionButton,
+       .rect = {120, 960, 975, 255},
+       .text = "In Front",
+       .value = 1},
+      {"optBack", Kind::OptionButton, "", {1200, 960, 975, 255}, "In Back"},
+      {"txtName", Kind::TextBox, "", {120, 1320, 1335, 285}, "tovaPopup"},
+  };
+  return spec;
+}
+
+class KeyboardTest : public ::testing::Test {
+ protected:
+  KeyboardTest() : form(factory.CreateForm(keyboardFormSpec())) {
+    form->Show();
+    QAccessible::setActive(true);
+  }
+
+  QWidget* widget(const char* name) const {
+    return static_cast<QtForm&>(*form).window()->findChild<QWidget*>(QString::fromLatin1(name));
+  }
+
+  static QString accessible(QWidget* widget, QAccessible::Text text) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face == nullptr ? QStringLiteral("<none>") : face->text(text);
+  }
+
+  QtFormFactory factory;
+  std::unique_ptr<Form> form;
+};
+
+struct KeyCase {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  const char* label;
+};
+
+const KeyCase kActivatingKeys[] = {
+    {Qt::Key_Space, Qt::NoModifier, "Space"},
+    {Qt::Key_Return, Qt::NoModifier, "Enter"},
+    {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"},
+};
+
+TEST_F(KeyboardTest, SpaceAndEnterPressTheFocusedButtonOnce) {
+  CommandButton& button = form->commandButton("cmdGo");
+  int clicks = 0;
+  button.onClick = [&] { ++clicks; };
+  for (const KeyCase& c : kActivatingKeys) {
+    SCOPED_TRACE(c.label);
+    clicks = 0;
+    QTest::keyClick(widget("cmdGo"), c.key, c.modifiers);
+    EXPECT_EQ(clicks, 1);
+  }
+}
+
+TEST_F(KeyboardTest, SpaceAndEnterToggleTheFocusedCheckBoxRunningItsClickOnce) {
+  CheckBox& box = form->checkBox("chkHints");
+  int clicks = 0;
+  box.onClick = [&] { ++clicks; };
+  for (const KeyCase& c : kActivatingKeys) {
+    SCOPED_TRACE(c.label);
+    clicks = 0;
+    const int before = box.Value();
+    QTest::keyClick(widget("chkHints"), c.key, c.modifiers);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(box.Value(), 1 - before);
+  }
+}
+
+TEST_F(KeyboardTest, EnterSelectsTheFocusedOptionButton) {
+  OptionButton& back = form->optionButton("optBack");
+  int clicks = 0;
+  back.onClick = [&] { ++clicks; };
+  QTest::keyClick(widget("optBack"), Qt::Key_Return);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(back.Value(), 1);
+  EXPECT_EQ(form->optionButton("optFront").Value(), 0);
+}
+
+TEST_F(KeyboardTest, EnterOnADisabledButtonDoesNothing) {
+  int clicks = 0;
+  form->commandButton("cmdOff").onClick = [&] { ++clicks; };
+  QTest::keyClick(widget("cmdOff"), Qt::Key_Return);
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(KeyboardTest, ModifiedEnterIsLeftToTheWindow) {
+  int clicks = 0;
+  form->commandButton("cmdGo").onClick = [&] { ++clicks; };
+  QTest::keyClick(widget("cmdGo"), Qt::Key_Return, Qt::ControlModifier);
+  QTest::keyClick(widget("cmdGo"), Qt::Key_Return, Qt::AltModifier);
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(KeyboardTest, CaptionsAreTheAccessibleNames) {
+  EXPECT_EQ(accessible(widget("cmdGo"), QAccessible::Name), QStringLiteral("Generate"));
+  EXPECT_EQ(accessible(widget("chkHints"), QAccessible::Name), QStringLiteral("Hints"));
+  EXPECT_EQ(accessible(widget("optBack"), QAccessible::Name), QStringLiteral("In Back"));
+}
+
+TEST_F(KeyboardTest, HintIsTheAccessibleDescriptionWhileItsTipLives) {
+  QtTooltipWindows tooltips(BalloonTip::Shape::Rectangle);
+  const std::int32_t window = form->hWnd();
+  const std::int32_t tip =
+      tooltips.CreateWindowEx(0, TOOLTIPS_CLASS, std::nullopt, 0, 0, 0, 0, 0, window, 0, 0, 0);
+  ASSERT_NE(tip, 0);
+  ToolInfo tool;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = window;
+  tool.uId = static_cast<std::uint32_t>(form->control("txtName").hWnd());
+  tool.lpszText = "Name of the script function.\r\nLetters and digits only.";
+  ASSERT_EQ(tooltips.SendMessage(tip, TTM_ADDTOOLA, 0, tool), 1);
+  QWidget* box = widget("txtName");
+  EXPECT_EQ(accessible(box, QAccessible::Description),
+            QStringLiteral("Name of the script function.\nLetters and digits only."));
+
+  tool.lpszText = "Another hint";
+  tooltips.SendMessage(tip, TTM_UPDATETIPTEXTA, 0, tool);
+  EXPECT_EQ(accessible(box, QAccessible::Description), QStringLiteral("Another hint"));
+
+  ASSERT_TRUE(tooltips.DestroyWindow(tip));
+  EXPECT_EQ(accessible(box, QAccessible::Description), QString());
+}
+
+// Declared out of reading order: a frame whose block holds its contents and the box over it,
+// and a button a little lower than the text box beside it.
+FormSpec scrambledFormSpec() {
+  FormSpec spec{
+      .name = "Scrambled", .caption = "Scrambled", .clientWidth = 6000, .clientHeight = 3000};
+  spec.controls = {
+      {"cmdLast", Kind::CommandButton, "", {120, 2400, 1215, 375}, "Close"},
+      {"Frame1", Kind::Frame, "", {3000, 120, 2500, 1500}},
+      {"chkInFrame", Kind::CheckBox, "Frame1", {120, 240, 1500, 255}, "In frame"},
+      {"lblNote", Kind::Label, "", {120, 1800, 1500, 255}, "Note"},
+      {"chkOver", Kind::CheckBox, "", {3120, 900, 1500, 255}, "Over the frame"},
+      {"txtFirst", Kind::TextBox, "", {120, 120, 1335, 285}, "first"},
+      {"cmdBeside", Kind::CommandButton, "", {1560, 180, 1215, 375}, "Beside"},
+  };
+  return spec;
+}
+
+TEST(TabOrderTest, FollowsTheReadingOrderOfTheWindow) {
+  QtFormFactory factory;
+  std::unique_ptr<Form> form = factory.CreateForm(scrambledFormSpec());
+  form->Show();
+  QWidget* window = static_cast<QtForm&>(*form).window();
+  const QStringList expected = {QStringLiteral("txtFirst"), QStringLiteral("cmdBeside"),
+                                QStringLiteral("chkInFrame"), QStringLiteral("chkOver"),
+                                QStringLiteral("cmdLast")};
+  QStringList tabbed;
+  QWidget* at = window->findChild<QWidget*>(expected.front());
+  ASSERT_NE(at, nullptr);
+  while (tabbed.size() < expected.size() * 2) {
+    if (at->focusPolicy() & Qt::TabFocus && expected.contains(at->objectName())) {
+      if (!tabbed.isEmpty() && at->objectName() == tabbed.front()) {
+        break;  // round the chain
+      }
+      tabbed.append(at->objectName());
+    }
+    at = at->nextInFocusChain();
+  }
+  const QString comma = QStringLiteral(", ");
+  EXPECT_EQ(tabbed.join(comma).toStdString(), expected.join(comma).toStdString());
+}
+
+}  // namespace
+}  // namespace brisklet::platform::qt

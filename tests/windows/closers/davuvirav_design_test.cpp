@@ -1,0 +1,84 @@
+#include "windows/closers/davuvirav_spec.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "expected_texts.h"
+
+namespace brisklet::closers {
+namespace {
+
+using platform::Kind;
+
+struct Designed {
+  std::string name;
+  Kind kind;
+  std::string container;
+  double left, top, width, height;
+  std::string text;
+  std::string fontName;  // "" for the window's font
+  double fontSize;
+};
+
+TEST(DavuviravDesign, WindowIsAsDesigned) {
+  const platform::FormSpec spec = DavuviravSpec();
+  EXPECT_EQ(spec.name, "Davuvirav");
+  EXPECT_EQ(spec.caption, "Tova Popup Generator - Popup Closers - By: " + expected::kAuthor);
+  EXPECT_DOUBLE_EQ(spec.clientWidth, 8535);
+  EXPECT_DOUBLE_EQ(spec.clientHeight, 6435);
+  EXPECT_FALSE(spec.centred);
+  EXPECT_TRUE(spec.sizable);
+  EXPECT_EQ(spec.font.name, "Arial");
+  EXPECT_DOUBLE_EQ(spec.font.size, 9.75);
+  EXPECT_TRUE(spec.menus.empty());
+}
+
+TEST(DavuviravDesign, EveryControlHasItsPlaceTextAndFont) {
+  const std::vector<Designed> table = {
+      {"Frame1", Kind::Frame, "", 120, 120, 8295, 1095, "", "MS Sans Serif", 8.25},
+      {"chkCloseWindow", Kind::CheckBox, "", 240, 360, 2055, 255, "Close Window Link", "", 0},
+      {"chkClosewindowbtn", Kind::CheckBox, "Frame1", 2880, 240, 2175, 255, "Close Window Button",
+       "MS Sans Serif", 8.25},
+      {"chkCloseTimer", Kind::CheckBox, "Frame1", 6000, 240, 2175, 255, "Close Window Timer",
+       "MS Sans Serif", 8.25},
+      {"chkWindowImage", Kind::CheckBox, "Frame1", 120, 600, 2535, 375, "Image to close a Link",
+       "MS Sans Serif", 8.25},
+      {"chkWindowAnywhere", Kind::CheckBox, "Frame1", 2880, 600, 3255, 375,
+       "Click Anywhere to Close a Popup", "MS Sans Serif", 8.25},
+      {"Frame2", Kind::Frame, "", 240, 1320, 8295, 1215, "", "", 0},
+      {"lblInstruction", Kind::Label, "Frame2", 120, 240, 8055, 855, expected::kStartInstruction,
+       "", 0},
+      {"cmdCopyCode1", Kind::CommandButton, "", 120, 2640, 1575, 375, "Grab Text", "", 0},
+      {"Label1", Kind::Label, "", 2280, 2760, 3615, 255,
+       "Then use Control-C to paste into your document.", "Arial", 8.25},
+      {"cmdCloseWindow", Kind::CommandButton, "", 6720, 2640, 1575, 375, "Close Window", "", 0},
+      {"txtHTML1", Kind::TextBox, "", 0, 3120, 8415, 3375, expected::kBanner, "Courier New", 9.75},
+  };
+  const platform::FormSpec spec = DavuviravSpec();
+  ASSERT_EQ(spec.controls.size(), table.size());
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const Designed& want = table[i];
+    const platform::ControlSpec& got = spec.controls[i];
+    SCOPED_TRACE(want.name);
+    EXPECT_EQ(got.name, want.name);
+    EXPECT_EQ(got.kind, want.kind);
+    EXPECT_EQ(got.container, want.container);
+    EXPECT_DOUBLE_EQ(got.rect.left, want.left);
+    EXPECT_DOUBLE_EQ(got.rect.top, want.top);
+    EXPECT_DOUBLE_EQ(got.rect.width, want.width);
+    EXPECT_DOUBLE_EQ(got.rect.height, want.height);
+    EXPECT_EQ(got.text, want.text);
+    EXPECT_EQ(got.font.name, want.fontName);
+    EXPECT_DOUBLE_EQ(got.font.size, want.fontSize);
+    EXPECT_FALSE(got.font.bold);
+    EXPECT_FALSE(got.font.underline);
+    EXPECT_TRUE(got.enabled);
+    EXPECT_EQ(got.value, 0);  // every box starts clear
+    EXPECT_EQ(got.multiLine, want.name == "txtHTML1");
+  }
+}
+
+}  // namespace
+}  // namespace brisklet::closers
