@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("brisklet"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.brisklet.Brisklet"));
 
   using namespace brisklet::platform::qt;
   QtFormFactory forms;

@@ -61,6 +61,13 @@ struct MenuSpec {
   bool checked = false;
 };
 
+// The name assistive tools announce for a control whose caption does not tell what it is: a
+// text box named after the label beside it, a frame after what it groups.
+struct AccessibleName {
+  std::string control;
+  std::string name;
+};
+
 struct FormSpec {
   std::string name;  // the window's own name, e.g. "PopupGenerator"
   std::string caption;
@@ -72,6 +79,8 @@ struct FormSpec {
   std::string icon;      // resource path of the window icon, "" for none
   std::vector<ControlSpec> controls;  // designed order; frames before their contents
   std::vector<MenuSpec> menus;        // in order; items after their parent
+  // Controls not named by their own caption.
+  std::vector<AccessibleName> accessibleNames;
 };
 
 }  // namespace brisklet::platform

@@ -15,6 +15,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -195,6 +196,47 @@ TEST_F(BrowserObjectTest, NavigateRefusesAnEmptyAddress) {
   EXPECT_EQ(errorOf([&] { browser->Navigate(""); }), kErrInvalidProcedureCall);
   EXPECT_FALSE(window->hasView());
   EXPECT_EQ(browser->LocationURL(), "");
+}
+
+TEST_F(BrowserObjectTest, NavigationsBeforeTheEventLoopRunsLoadTheLastAddress) {
+  browser->Navigate("about:blank");
+  ASSERT_TRUE(window->hasView());
+  QWebEnginePage* page = window->view()->page();
+  QSignalSpy loaded(page, &QWebEnginePage::loadFinished);
+  ASSERT_TRUE(loaded.wait());
+  browser->Navigate("data:text/plain,first");
+  browser->Navigate("data:text/plain,second");
+  EXPECT_EQ(browser->LocationURL(), "data:text/plain,second");
+  EXPECT_EQ(window->addressField()->text(), QStringLiteral("data:text/plain,second"));
+  loaded.clear();
+  ASSERT_TRUE(loaded.wait());
+  EXPECT_EQ(page->url(), QUrl(QStringLiteral("data:text/plain,second")));
+  EXPECT_FALSE(loaded.wait(300)) << "the first address was loaded too";
+}
+
+TEST_F(BrowserObjectTest, DroppedWindowLetsItsPageGoWhenTheEventLoopRuns) {
+  browser->Navigate("about:blank");
+  QPointer<QWebEngineView> view = window->view();
+  browser.reset();
+  EXPECT_TRUE(window.isNull());
+  ASSERT_FALSE(view.isNull());
+  EXPECT_FALSE(view->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(view.isNull());
+}
+
+TEST(QtAutomation, BrowserObjectBuildsNoWindowUntilUsed) {
+  const auto browserWindows = [] {
+    return std::ranges::count_if(QApplication::topLevelWidgets(), [](const QWidget* w) {
+      return dynamic_cast<const BrowserWindow*>(w) != nullptr;
+    });
+  };
+  const auto before = browserWindows();
+  QtAutomation automation;
+  std::shared_ptr<BrowserObject> browser = automation.CreateObject("InternetExplorer.Application");
+  EXPECT_EQ(browserWindows(), before);
+  EXPECT_FALSE(browser->Visible());
+  EXPECT_EQ(browserWindows(), before + 1);
 }
 
 TEST_F(BrowserObjectTest, ApplicationIsTheSameObject) {

@@ -1,26 +1,56 @@
 #include "platform/qt/browser_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
-#include <QWebEngineProfile>
 #include <QWebEngineView>
+
+#include "platform/qt/off_the_record_profile.h"
 
 namespace brisklet::platform::qt {
 namespace {
 
 constexpr QSize kDefaultSize(800, 600);
 const QUrl kHome(QStringLiteral("about:blank"));
+
+// The style draws its icons anew on every request and a theme lookup reads the disk each time,
+// a few milliseconds a window; every Generate after a Reset builds a window. So the icons are
+// made once and kept with the application.
+class NavigationIcons : public QObject {
+ public:
+  static const NavigationIcons& get() {
+    static QPointer<NavigationIcons> icons;
+    if (icons.isNull()) {
+      icons = new NavigationIcons(QCoreApplication::instance());
+    }
+    return *icons;
+  }
+
+  QIcon back, forward, reload, stop, home;
+
+ private:
+  explicit NavigationIcons(QObject* parent) : QObject(parent) {
+    QStyle* s = QApplication::style();
+    back = s->standardIcon(QStyle::SP_ArrowBack);
+    forward = s->standardIcon(QStyle::SP_ArrowForward);
+    reload = s->standardIcon(QStyle::SP_BrowserReload);
+    stop = s->standardIcon(QStyle::SP_BrowserStop);
+    home = QIcon::fromTheme(QStringLiteral("go-home"), s->standardIcon(QStyle::SP_DirHomeIcon));
+  }
+};
 
 }  // namespace
 
@@ -37,27 +67,33 @@ BrowserWindow::BrowserWindow() {
 }
 
 BrowserWindow::~BrowserWindow() {
-  // A page must go before its profile, or the engine complains and may keep the profile alive.
-  delete view_;
-  delete profile_;
+  if (view_ == nullptr) {
+    return;
+  }
+  // Tearing down a page takes milliseconds; whoever drops the window (Generate replacing the
+  // demonstration browser) should not wait for it.
+  if (QCoreApplication::closingDown()) {
+    delete view_;
+  } else {
+    view_->setParent(nullptr);
+    view_->deleteLater();
+  }
 }
 
 void BrowserWindow::buildActions() {
-  QStyle* s = style();
-  back_ = new QAction(s->standardIcon(QStyle::SP_ArrowBack), tr("&Back"), this);
+  const NavigationIcons& icons = NavigationIcons::get();
+  back_ = new QAction(icons.back, tr("&Back"), this);
   back_->setShortcut(QKeySequence::Back);
   back_->setEnabled(false);
-  forward_ = new QAction(s->standardIcon(QStyle::SP_ArrowForward), tr("&Forward"), this);
+  forward_ = new QAction(icons.forward, tr("&Forward"), this);
   forward_->setShortcut(QKeySequence::Forward);
   forward_->setEnabled(false);
-  reload_ = new QAction(s->standardIcon(QStyle::SP_BrowserReload), tr("&Reload"), this);
+  reload_ = new QAction(icons.reload, tr("&Reload"), this);
   reload_->setShortcut(QKeySequence::Refresh);
-  stop_ = new QAction(s->standardIcon(QStyle::SP_BrowserStop), tr("&Stop"), this);
+  stop_ = new QAction(icons.stop, tr("&Stop"), this);
   stop_->setShortcut(QKeySequence(Qt::Key_Escape));
   stop_->setEnabled(false);
-  home_ = new QAction(
-      QIcon::fromTheme(QStringLiteral("go-home"), s->standardIcon(QStyle::SP_DirHomeIcon)),
-      tr("&Home"), this);
+  home_ = new QAction(icons.home, tr("&Home"), this);
   close_ = new QAction(tr("&Close"), this);
   close_->setShortcut(QKeySequence::Close);
 
@@ -118,10 +154,8 @@ void BrowserWindow::buildStatusBar() {
 
 QWebEngineView* BrowserWindow::view() {
   if (view_ == nullptr) {
-    // A profile without a storage name is off the record: cache and cookies stay in memory.
-    profile_ = new QWebEngineProfile(this);
     view_ = new QWebEngineView(this);
-    view_->setPage(new QWebEnginePage(profile_, view_));
+    view_->setPage(new QWebEnginePage(offTheRecordProfile(), view_));
     connectView();
     setCentralWidget(view_);
   }
@@ -170,11 +204,22 @@ void BrowserWindow::showWindow() {
 void BrowserWindow::navigate(const QUrl& url) {
   requested_ = url;
   showAddress(url);
-  view()->setUrl(url);
+  view();
+  if (!loadQueued_) {
+    loadQueued_ = true;
+    QMetaObject::invokeMethod(this, &BrowserWindow::loadRequested, Qt::QueuedConnection);
+  }
+}
+
+// Starting a load makes the engine set up the page's renderer, tens of milliseconds; several
+// navigations before the event loop runs load the last address only.
+void BrowserWindow::loadRequested() {
+  loadQueued_ = false;
+  view()->setUrl(requested_);
 }
 
 QUrl BrowserWindow::location() const {
-  if (view_ != nullptr && !view_->url().isEmpty()) {
+  if (!loadQueued_ && view_ != nullptr && !view_->url().isEmpty()) {
     return view_->url();
   }
   return requested_;

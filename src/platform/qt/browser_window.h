@@ -10,15 +10,16 @@ class QEvent;
 class QLineEdit;
 class QProgressBar;
 class QToolBar;
-class QWebEngineProfile;
 class QWebEngineView;
 
 namespace brisklet::platform::qt {
 
 // The top-level window behind a browser automation object: a menu bar, a tool bar with the
-// address, a status bar, and a web view on a profile of its own that keeps nothing on disk.
-// The web engine is heavy, so the view is made on first need: a window that was never shown or
-// navigated costs a few plain widgets. Closing the window deletes it.
+// address, a status bar, and a web view on the program's off-the-record profile, which keeps
+// nothing on disk. The web engine is heavy, so the view is made on first need: a window that was
+// never shown or navigated costs a few plain widgets. A navigation starts when the event loop
+// next runs, so a command that sets up the window does not wait for the engine. Closing the
+// window deletes it.
 class BrowserWindow : public QMainWindow {
  public:
   BrowserWindow();
@@ -65,6 +66,7 @@ class BrowserWindow : public QMainWindow {
   void buildStatusBar();
   void connectView();
   void showAddress(const QUrl& url);
+  void loadRequested();
   void resizeOuter(QSize outer);
   void applyOuterSize();
   void updateSizeConstraints();
@@ -80,9 +82,9 @@ class BrowserWindow : public QMainWindow {
   QToolBar* toolBar_ = nullptr;
   QLineEdit* address_ = nullptr;
   QProgressBar* progress_ = nullptr;
-  QWebEngineProfile* profile_ = nullptr;
   QWebEngineView* view_ = nullptr;
   QUrl requested_;
+  bool loadQueued_ = false;
   // An outer size asked for before the window manager told us its frame; applied again once the
   // frame is known, since X11 resizes the inside of a window only.
   QSize pendingOuter_;

@@ -21,7 +21,7 @@ int sizeInPixels(const Length& length) {
 
 }  // namespace
 
-QtBrowserObject::QtBrowserObject() : window_(new BrowserWindow) {}
+QtBrowserObject::QtBrowserObject() = default;
 
 QtBrowserObject::~QtBrowserObject() {
   if (window_ != nullptr && !window_->isClosed() && !window_->isVisible() &&
@@ -31,6 +31,10 @@ QtBrowserObject::~QtBrowserObject() {
 }
 
 BrowserWindow* QtBrowserObject::window() const {
+  if (!built_) {
+    built_ = true;
+    window_ = new BrowserWindow;
+  }
   return window_ != nullptr && !window_->isClosed() ? window_.data() : nullptr;
 }
 

@@ -11,9 +11,10 @@ namespace brisklet::platform::qt {
 class BrowserWindow;
 
 // An "InternetExplorer.Application" object on Qt WebEngine: a hidden top-level browser window
-// until made visible. When the window is closed the object is gone and every call throws
-// PlatformError(kErrObjectGone). Make it with std::make_shared; Application() hands out the
-// same object.
+// until made visible. The window is built on the first call that needs it, so an object made at
+// start-up and not used yet costs nothing. When the window is closed the object is gone and every
+// call throws PlatformError(kErrObjectGone). Make it with std::make_shared; Application() hands out
+// the same object.
 class QtBrowserObject final : public BrowserObject,
                               public std::enable_shared_from_this<QtBrowserObject> {
  public:
@@ -56,7 +57,8 @@ class QtBrowserObject final : public BrowserObject,
  private:
   BrowserWindow& liveWindow() const;
 
-  QPointer<BrowserWindow> window_;
+  mutable QPointer<BrowserWindow> window_;
+  mutable bool built_ = false;
 };
 
 }  // namespace brisklet::platform::qt

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_check_box.h"
 
 #include "platform/platform_error.h"
+#include "platform/qt/caption_spacing_style.h"
 
 namespace brisklet::platform::qt {
 
@@ -9,6 +10,7 @@ QtCheckBox::QtCheckBox(const ControlSpec& spec, QWidget* parent, TwipsScale scal
   if (spec.alignRight) {
     box().setLayoutDirection(Qt::RightToLeft);
   }
+  box().setStyle(CaptionSpacingStyle::instance());
   box().setChecked(spec.value == 1);
   // Only a user's click: writes from code run onClick themselves, so one change runs it once.
   QObject::connect(&box(), &QCheckBox::clicked, [this] {

@@ -213,6 +213,7 @@ void QtForm::build() {
   }
   raiseControlsOverFrames();
   orderTabsByReading();
+  nameForAssistiveTools();
   buildMenus();
 }
 
@@ -351,6 +352,19 @@ void QtForm::orderTabsByReading() {
       }
       previous = &widget;
     }
+  }
+}
+
+void QtForm::nameForAssistiveTools() {
+  for (const AccessibleName& entry : spec_.accessibleNames) {
+    const auto named = std::find_if(spec_.controls.begin(), spec_.controls.end(),
+                                    [&](const ControlSpec& c) { return c.name == entry.control; });
+    if (named == spec_.controls.end()) {
+      throw std::logic_error(spec_.name + " names " + entry.control + " for assistive tools" +
+                             ", which is none of its controls");
+    }
+    widgetOf(*controls_[static_cast<std::size_t>(named - spec_.controls.begin())])
+        .setAccessibleName(QString::fromStdString(entry.name));
   }
 }
 

@@ -49,6 +49,7 @@ class QtForm : public Form {
   void buildMenus();
   void raiseControlsOverFrames();
   void orderTabsByReading();
+  void nameForAssistiveTools();
   void centreOnScreen();
   bool unloadNow();
   void tearDown();

@@ -1,9 +1,12 @@
 #include "platform/qt/qt_option_button.h"
 
+#include "platform/qt/caption_spacing_style.h"
+
 namespace brisklet::platform::qt {
 
 QtOptionButton::QtOptionButton(const ControlSpec& spec, QWidget* parent, TwipsScale scale)
     : WidgetControl(spec.name, new QRadioButton(QString::fromStdString(spec.text), parent), scale) {
+  button().setStyle(CaptionSpacingStyle::instance());
   button().setChecked(spec.value == 1);
   QObject::connect(&button(), &QRadioButton::toggled, [this](bool selected) {
     if (selected && onClick) {

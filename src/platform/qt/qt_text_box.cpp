@@ -1,5 +1,6 @@
 #include "platform/qt/qt_text_box.h"
 
+#include <QApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,6 +11,7 @@
 #include "platform/platform_error.h"
 #include "platform/qt/click_filter.h"
 #include "platform/qt/kept_text_edit.h"
+#include "platform/qt/palette_follower.h"
 #include "platform/qt/system_colours.h"
 
 namespace brisklet::platform::qt {
@@ -112,12 +114,27 @@ void QtTextBox::setText(const std::string& text) {
 std::uint32_t QtTextBox::BackColor() const { return backColor_; }
 
 void QtTextBox::setBackColor(std::uint32_t color) {
-  const QColor drawn = colourFor(color);
+  colourFor(color);  // refuses a value that is no colour before anything changes
+  backColor_ = color;
+  if (!painted_) {
+    painted_ = true;
+    new PaletteFollower(&widget(), [this] { paintBackColor(); });
+  }
+  paintBackColor();
+}
+
+void QtTextBox::paintBackColor() {
+  const QColor drawn = colourFor(backColor_);
+  const QPalette theme = QApplication::palette();
   QPalette palette = widget().palette();
   palette.setColor(QPalette::Base, drawn);
   palette.setColor(QPalette::Window, drawn);
+  // A disabled box keeps the theme's greyed text, as every disabled control does.
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::Text,
+                     readableTextOn(drawn, theme.color(group, QPalette::Text)));
+  }
   widget().setPalette(palette);
-  backColor_ = color;
 }
 
 int QtTextBox::SelStart() const { return selStart_; }

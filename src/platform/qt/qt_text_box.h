@@ -40,11 +40,14 @@ class QtTextBox : public WidgetControl<TextBox> {
   // The part of the kept text that the editor's selection covers, for its copy and drag.
   QString keptSelection() const;
   void takeUserSelection();
+  // Draws the back colour from the desktop's palette as it is now.
+  void paintBackColor();
 
   QString text_;
   int selStart_ = 0;
   int selLength_ = 0;
   std::uint32_t backColor_;
+  bool painted_ = false;  // a back colour was set: the box no longer just takes the palette's
   bool showing_ = false;  // set while the editor is brought in line with the kept text
 };
 

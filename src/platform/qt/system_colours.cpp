@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/platform_error.h"
 
@@ -40,6 +42,22 @@ constexpr std::array<QPalette::ColorRole, 25> kSystemRoles = {
     QPalette::ToolTipBase,      // 24 tooltip background
 };
 
+// The contrast below which text is hard to read (the usual guideline for body text).
+constexpr double kLeastContrast = 4.5;
+
+double luminance(const QColor& colour) {
+  const auto linear = [](double channel) {
+    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+         0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+  const auto [darker, lighter] = std::minmax({luminance(a), luminance(b)});
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
 [[noreturn]] void refuse() { throw PlatformError(kErrInvalidProperty, "Invalid property value"); }
 
 }  // namespace
@@ -57,6 +75,15 @@ QColor colourFor(std::uint32_t color) {
   }
   return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                 static_cast<int>((color >> 16) & 0xFF));
+}
+
+QColor readableTextOn(const QColor& back, const QColor& text) {
+  if (contrast(back, text) >= kLeastContrast) {
+    return text;
+  }
+  const QColor black(Qt::black);
+  const QColor white(Qt::white);
+  return contrast(back, black) >= contrast(back, white) ? black : white;
 }
 
 }  // namespace brisklet::platform::qt

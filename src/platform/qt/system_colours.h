@@ -10,4 +10,10 @@ namespace brisklet::platform::qt {
 // PlatformError(kErrInvalidProperty) for a value that is neither.
 QColor colourFor(std::uint32_t color);
 
+// The text colour to draw on a back colour: the theme's own text colour while it stands out
+// enough to read, else black or white, whichever stands out more. A box in a system colour
+// chosen for a light desktop (14, highlighted text, is white on most themes) stays readable
+// under a dark one.
+QColor readableTextOn(const QColor& back, const QColor& text);
+
 }  // namespace brisklet::platform::qt

@@ -70,6 +70,12 @@ platform::FormSpec DavuviravSpec() {
   };
   // txtHTML1, the last control, holds several lines under a vertical scroll bar.
   spec.controls.back().multiLine = true;
+  // The frames and the text area carry no caption that would name them to a screen reader.
+  spec.accessibleNames = {
+      {"Frame1", "Kind of closer"},
+      {"Frame2", "Instructions"},
+      {"txtHTML1", "Snippet"},
+  };
   return spec;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "generator/builtin_texts.h"
+#include "windows/generator/accessible_names.h"
 
 namespace brisklet::windows::generator {
 namespace {
@@ -207,6 +208,7 @@ platform::FormSpec PopupGeneratorForm() {
   spec.icon = ":/brisklet/popup_generator.png";
   spec.controls = controls();
   spec.menus = menus();
+  spec.accessibleNames = PopupGeneratorAccessibleNames();
   return spec;
 }
 

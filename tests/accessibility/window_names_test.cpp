@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "platform/form.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_form_factory.h"
+#include "windows/closers/davuvirav_spec.h"
+#include "windows/generator/popup_generator_form.h"
+
+namespace brisklet::platform::qt {
+namespace {
+
+struct NameCase {
+  const char* control;
+  const char* name;
+};
+
+struct WindowCase {
+  const char* label;
+  std::function<FormSpec()> spec;
+  std::vector<NameCase> names;
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.label; }
+
+std::string accessibleName(QWidget* widget) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+  return face == nullptr ? std::string("<none>") : face->text(QAccessible::Name).toStdString();
+}
+
+class WindowNamesTest : public ::testing::TestWithParam<WindowCase> {
+ protected:
+  WindowNamesTest() : form(factory.CreateForm(GetParam().spec())) {
+    form->Load();
+    QAccessible::setActive(true);
+  }
+
+  QWidget* widget(const std::string& name) const {
+    return static_cast<QtForm&>(*form).window()->findChild<QWidget*>(QString::fromStdString(name));
+  }
+
+  QtFormFactory factory;
+  std::unique_ptr<Form> form;
+};
+
+TEST_P(WindowNamesTest, BoxesAndFramesAreNamedAsTheWindowShowsThem) {
+  for (const NameCase& c : GetParam().names) {
+    SCOPED_TRACE(c.control);
+    QWidget* named = widget(c.control);
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(accessibleName(named), c.name);
+  }
+}
+
+TEST_P(WindowNamesTest, EveryControlHasAnAccessibleName) {
+  for (const ControlSpec& spec : form->Spec().controls) {
+    SCOPED_TRACE(spec.name);
+    QWidget* control = widget(spec.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_FALSE(accessibleName(control).empty());
+  }
+}
+
+const WindowCase kWindows[] = {
+    {"PopupGenerator",
+     windows::generator::PopupGeneratorForm,
+     {
+         {"txtFunctionname", "Function Name"},
+         {"txtPopupname", "PopUp Name"},
+         {"txtWidth", "Width"},
+         {"txtHeight", "Height"},
+         {"txtTop", "Top"},
+         {"txtLeft", "Left"},
+         {"txtPopupURL", "PopUp URL"},
+         {"txtHTML", "Generated script"},
+         {"txtLaunchfromLink", "Select Launch Method"},
+         {"txtLaunchcode", "Launch code"},
+         {"UpDownWidth", "Adjust Width"},
+         {"UpDownLeft", "Adjust Left"},
+         {"WebBrowser1", "News"},
+         {"Frame2", "Size"},
+         // Captions keep naming their own controls.
+         {"chkPopupsize", "Popupsize"},
+         {"cmdBuildcode", "Generate"},
+         {"lblFunctionname", "Function Name"},
+     }},
+    {"Davuvirav",
+     closers::DavuviravSpec,
+     {
+         {"txtHTML1", "Snippet"},
+         {"Frame1", "Kind of closer"},
+         {"Frame2", "Instructions"},
+         {"chkCloseTimer", "Close Window Timer"},
+         {"cmdCopyCode1", "Grab Text"},
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowNamesTest, ::testing::ValuesIn(kWindows),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(AccessibleNameTableTest, ANameForAControlTheWindowLacksIsRefused) {
+  FormSpec spec{.name = "Named", .caption = "Named", .clientWidth = 3000, .clientHeight = 2000};
+  spec.controls = {{"txtOne", Kind::TextBox, "", {120, 120, 1335, 285}, "one"}};
+  spec.accessibleNames = {{"txtTwo", "Two"}};
+  QtFormFactory factory;
+  std::unique_ptr<Form> form = factory.CreateForm(spec);
+  EXPECT_THROW(form->Load(), std::logic_error);
+}
+
+}  // namespace
+}  // namespace brisklet::platform::qt
