@@ -11,6 +11,7 @@ screenshot in the output folder. Every wait is bounded and every process started
 import argparse
 import os
 import re
+import select
 import signal
 import subprocess
 import sys
@@ -109,13 +110,45 @@ def wait_for(what, probe, timeout):
     raise CaseFailed(f"timed out waiting for {what}")
 
 
-def free_display():
-    for number in range(120, 400):
-        if not os.path.exists(f"/tmp/.X{number}-lock") and not os.path.exists(
-            f"/tmp/.X11-unix/X{number}"
-        ):
-            return number
-    raise RuntimeError("no free X display number")
+def start_xvfb():
+    """Starts Xvfb on a display of its own choosing; returns the process and the display number.
+
+    The server takes the first display whose sockets it can bind, so a display that is busy on
+    this machine is never picked, even one held only through its abstract socket by a server
+    outside this root or container (whose lock and socket files are not visible here).
+    """
+    read_end, write_end = os.pipe()
+    try:
+        process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24"]
+            + ["-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+            pass_fds=(write_end,),
+            start_new_session=True,
+        )
+    finally:
+        os.close(write_end)
+    try:
+        # The number comes once the server accepts connections.
+        reply = b""
+        deadline = time.monotonic() + STEP_TIMEOUT
+        while not reply.endswith(b"\n"):
+            remaining = deadline - time.monotonic()
+            if remaining <= 0 or not select.select([read_end], [], [], remaining)[0]:
+                raise CaseFailed("timed out waiting for Xvfb")
+            chunk = os.read(read_end, 32)
+            if not chunk:
+                raise CaseFailed(f"Xvfb ended early with code {process.wait(timeout=STEP_TIMEOUT)}")
+            reply += chunk
+        return process, int(reply)
+    except BaseException:
+        if process.poll() is None:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait(timeout=STEP_TIMEOUT)
+        raise
+    finally:
+        os.close(read_end)
 
 
 def built_in_texts(source):
@@ -206,32 +239,30 @@ class Session:
         self.log = None
 
     def __enter__(self):
-        number = free_display()
-        self.display = f":{number}"
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL,
-            start_new_session=True,
-        )
-        wait_for("Xvfb", lambda: os.path.exists(f"/tmp/.X11-unix/X{number}"), STEP_TIMEOUT)
-        self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
-        if os.geteuid() == 0:
-            self.env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
-        self.log = open(os.path.join(self.outdir, f"{self.name}.log"), "w")
-        self.program = subprocess.Popen(
-            [self.binary],
-            env=self.env,
-            stdout=self.log,
-            stderr=subprocess.STDOUT,
-            start_new_session=True,
-        )
-        self.window = wait_for("the generator window", self.find_window, WINDOW_TIMEOUT)
+        try:
+            self.xvfb, number = start_xvfb()
+            self.display = f":{number}"
+            self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
+            if os.geteuid() == 0:
+                self.env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
+            self.log = open(os.path.join(self.outdir, f"{self.name}.log"), "w")
+            self.program = subprocess.Popen(
+                [self.binary],
+                env=self.env,
+                stdout=self.log,
+                stderr=subprocess.STDOUT,
+                start_new_session=True,
+            )
+            self.window = wait_for("the generator window", self.find_window, WINDOW_TIMEOUT)
+        except BaseException:
+            # A start that fails half way still ends what it started and keeps a screenshot.
+            self.__exit__(*sys.exc_info())
+            raise
         time.sleep(1)  # lets the first layout and the news pane settle before clicking
         return self
 
     def __exit__(self, kind, value, traceback):
-        if kind is not None:
+        if kind is not None and self.display is not None:
             self.screenshot()
         for process in (self.program, self.xvfb):
             if process is not None and process.poll() is None:
