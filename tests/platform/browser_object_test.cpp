@@ -236,6 +236,7 @@ TEST_F(BrowserObjectTest, DroppedWindowLetsItsPageGoWhenTheEventLoopRuns) {
   browser->Navigate("about:blank");
   QPointer<QWebEngineView> view = window->view();
   browser.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window.isNull());
   ASSERT_FALSE(view.isNull());
   EXPECT_FALSE(view->isVisible());
@@ -309,6 +310,9 @@ TEST_F(BrowserObjectTest, ClosedWindowMakesEveryCallFail) {
 
 TEST_F(BrowserObjectTest, LastReferenceTakesAHiddenWindowAlong) {
   browser.reset();
+  ASSERT_FALSE(window.isNull());
+  EXPECT_TRUE(window->isHidden());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window.isNull());
 }
 
@@ -643,8 +647,10 @@ TEST_F(SecondGenerateTest, ResetAndGenerateAgainBeforeTheEventLoopRanShowOnlyThe
     auto second = std::make_shared<QtBrowserObject>();
     first = std::move(second);  // Generate replaces the demonstration browser
     generate(*first, secondPlace);
-    EXPECT_TRUE(firstWindow.isNull()) << firstShownAlready;
+    EXPECT_FALSE(firstWindow != nullptr && firstWindow->isVisible());
     QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(firstWindow.isNull());
     const std::vector<BrowserWindow*> shown = shownBrowserWindows();
     ASSERT_EQ(shown.size(), 1U) << firstShownAlready;
     EXPECT_EQ(shown.front(), first->window());

@@ -33,8 +33,15 @@ QtBrowserObject::~QtBrowserObject() {
   const bool shown = window_ != nullptr && window_->isVisible();
   if (visible != nullptr ? visible->value != 0 : shown) {
     realise();
-  } else {
-    delete window_.data();
+  } else if (window_ != nullptr) {
+    // Tearing down a window of bars and menus takes milliseconds; Generate drops the previous
+    // demonstration browser and should not wait for it. Hidden, the window is gone for the user.
+    window_->hide();
+    if (QCoreApplication::closingDown()) {
+      delete window_.data();
+    } else {
+      window_->deleteLater();
+    }
   }
 }
 

@@ -27,8 +27,8 @@ class QtBrowserObject final : public BrowserObject,
                               public std::enable_shared_from_this<QtBrowserObject> {
  public:
   QtBrowserObject();
-  // A window that is not to be shown goes with its last reference; one that is shown, or was
-  // asked to show, is left to the user.
+  // A window that is not to be shown goes with its last reference, hidden at once and deleted
+  // when the event loop next runs; one that is shown, or was asked to show, is left to the user.
   ~QtBrowserObject() override;
   QtBrowserObject(const QtBrowserObject&) = delete;
   QtBrowserObject& operator=(const QtBrowserObject&) = delete;
