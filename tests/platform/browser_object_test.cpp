@@ -56,6 +56,9 @@ class BrowserObjectTest : public ::testing::Test {
     delete window.data();
   }
 
+  // What the browser object was told reaches its window when the event loop next runs.
+  static void runEventLoopOnce() { QCoreApplication::sendPostedEvents(); }
+
   QtAutomation automation;
   std::shared_ptr<BrowserObject> browser;
   QPointer<BrowserWindow> window;
@@ -74,6 +77,7 @@ TEST_F(BrowserObjectTest, GeometryIsTheOuterWindowInPixels) {
   browser->setHeight(std::int16_t{400});
   browser->setTop(183.5);
   browser->setLeft(std::string(" 361.5 "));
+  runEventLoopOnce();
   EXPECT_EQ(window->frameGeometry(), QRect(362, 184, 300, 400));
   EXPECT_EQ(browser->Width(), 300);
   EXPECT_EQ(browser->Height(), 400);
@@ -95,6 +99,9 @@ TEST_P(BrowserLengthTest, EveryGeometryMemberConvertsItsValue) {
   browser->setHeight(length);
   browser->setTop(length);
   browser->setLeft(length);
+  EXPECT_EQ(browser->Width(), pixels);
+  EXPECT_EQ(browser->Top(), pixels);
+  runEventLoopOnce();
   EXPECT_EQ(window->frameGeometry(), QRect(pixels, pixels, pixels, pixels));
 }
 
@@ -110,6 +117,7 @@ TEST_F(BrowserObjectTest, RefusedLengthChangesNothing) {
   browser->setHeight(std::int16_t{400});
   browser->setTop(std::int16_t{100});
   browser->setLeft(std::int16_t{100});
+  runEventLoopOnce();
   const QRect before = window->frameGeometry();
   const std::vector<std::function<void(const Length&)>> setters = {
       [&](const Length& l) { browser->setWidth(l); },
@@ -122,6 +130,8 @@ TEST_F(BrowserObjectTest, RefusedLengthChangesNothing) {
   }
   EXPECT_EQ(errorOf([&] { browser->setWidth(std::int16_t{-5}); }), kErrInvalidProperty);
   EXPECT_EQ(errorOf([&] { browser->setHeight(-0.6); }), kErrInvalidProperty);
+  EXPECT_EQ(QRect(browser->Left(), browser->Top(), browser->Width(), browser->Height()), before);
+  runEventLoopOnce();
   EXPECT_EQ(window->frameGeometry(), before);
 }
 
@@ -141,9 +151,11 @@ TEST_F(BrowserObjectTest, BarsFollowTheirSwitches) {
     EXPECT_TRUE(bar.get());
     bar.set(false);
     EXPECT_FALSE(bar.get());
+    runEventLoopOnce();
     EXPECT_TRUE(bar.widget->isHidden());
     bar.set(true);
     EXPECT_TRUE(bar.get());
+    runEventLoopOnce();
     EXPECT_FALSE(bar.widget->isHidden());
   }
 }
@@ -171,15 +183,18 @@ TEST_F(BrowserObjectTest, NotResizableFixesTheSizeButCodeMayStillSetIt) {
   browser->setHeight(std::int16_t{400});
   browser->setResizable(false);
   EXPECT_FALSE(browser->Resizable());
+  runEventLoopOnce();
   EXPECT_EQ(window->minimumSize(), QSize(300, 400));
   EXPECT_EQ(window->maximumSize(), QSize(300, 400));
   EXPECT_FALSE(window->statusBar()->isSizeGripEnabled());
   browser->setWidth(std::int16_t{420});
+  runEventLoopOnce();
   EXPECT_EQ(window->minimumSize(), QSize(420, 400));
   EXPECT_EQ(window->maximumSize(), QSize(420, 400));
   EXPECT_EQ(browser->Width(), 420);
   browser->setResizable(true);
   EXPECT_TRUE(browser->Resizable());
+  runEventLoopOnce();
   EXPECT_EQ(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
   EXPECT_TRUE(window->statusBar()->isSizeGripEnabled());
 }
@@ -188,6 +203,7 @@ TEST_F(BrowserObjectTest, FullScreenSetsTheWindowState) {
   browser->setResizable(false);
   browser->setFullScreen(true);
   EXPECT_TRUE(browser->FullScreen());
+  runEventLoopOnce();
   EXPECT_TRUE(window->windowState() & Qt::WindowFullScreen);
   EXPECT_EQ(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
@@ -200,6 +216,7 @@ TEST_F(BrowserObjectTest, NavigateRefusesAnEmptyAddress) {
 
 TEST_F(BrowserObjectTest, NavigationsBeforeTheEventLoopRunsLoadTheLastAddress) {
   browser->Navigate("about:blank");
+  runEventLoopOnce();
   ASSERT_TRUE(window->hasView());
   QWebEnginePage* page = window->view()->page();
   QSignalSpy loaded(page, &QWebEnginePage::loadFinished);
@@ -207,6 +224,7 @@ TEST_F(BrowserObjectTest, NavigationsBeforeTheEventLoopRunsLoadTheLastAddress) {
   browser->Navigate("data:text/plain,first");
   browser->Navigate("data:text/plain,second");
   EXPECT_EQ(browser->LocationURL(), "data:text/plain,second");
+  runEventLoopOnce();
   EXPECT_EQ(window->addressField()->text(), QStringLiteral("data:text/plain,second"));
   loaded.clear();
   ASSERT_TRUE(loaded.wait());
@@ -218,6 +236,7 @@ TEST_F(BrowserObjectTest, DroppedWindowLetsItsPageGoWhenTheEventLoopRuns) {
   browser->Navigate("about:blank");
   QPointer<QWebEngineView> view = window->view();
   browser.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window.isNull());
   ASSERT_FALSE(view.isNull());
   EXPECT_FALSE(view->isVisible());
@@ -225,7 +244,7 @@ TEST_F(BrowserObjectTest, DroppedWindowLetsItsPageGoWhenTheEventLoopRuns) {
   EXPECT_TRUE(view.isNull());
 }
 
-TEST(QtAutomation, BrowserObjectBuildsNoWindowUntilUsed) {
+TEST(QtAutomation, BrowserObjectBuildsItsWindowWhenTheEventLoopRuns) {
   const auto browserWindows = [] {
     return std::ranges::count_if(QApplication::topLevelWidgets(), [](const QWidget* w) {
       return dynamic_cast<const BrowserWindow*>(w) != nullptr;
@@ -235,8 +254,17 @@ TEST(QtAutomation, BrowserObjectBuildsNoWindowUntilUsed) {
   QtAutomation automation;
   std::shared_ptr<BrowserObject> browser = automation.CreateObject("InternetExplorer.Application");
   EXPECT_EQ(browserWindows(), before);
-  EXPECT_FALSE(browser->Visible());
+  EXPECT_FALSE(browser->Application()->Visible());
+  browser->setVisible(true);
+  browser->Navigate("about:blank");
+  browser->setWidth(std::int16_t{300});
+  browser->setMenuBar(false);
+  EXPECT_TRUE(browser->Visible());
+  EXPECT_EQ(browserWindows(), before);
+  QCoreApplication::sendPostedEvents();
   EXPECT_EQ(browserWindows(), before + 1);
+  browser->setVisible(false);
+  QCoreApplication::sendPostedEvents();
 }
 
 TEST_F(BrowserObjectTest, ApplicationIsTheSameObject) {
@@ -282,6 +310,9 @@ TEST_F(BrowserObjectTest, ClosedWindowMakesEveryCallFail) {
 
 TEST_F(BrowserObjectTest, LastReferenceTakesAHiddenWindowAlong) {
   browser.reset();
+  ASSERT_FALSE(window.isNull());
+  EXPECT_TRUE(window->isHidden());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window.isNull());
 }
 
@@ -293,6 +324,7 @@ TEST_F(BrowserObjectTest, NavigatesOffTheRecordAndShowsThroughTheApplication) {
     QDir(folder).removeRecursively();
   }
   browser->Navigate("about:blank");
+  runEventLoopOnce();
   ASSERT_TRUE(window->hasView());
   QWebEnginePage* page = window->view()->page();
   EXPECT_TRUE(page->profile()->isOffTheRecord());
@@ -310,14 +342,17 @@ TEST_F(BrowserObjectTest, NavigatesOffTheRecordAndShowsThroughTheApplication) {
 
   browser->Application()->setVisible(true);
   EXPECT_TRUE(browser->Visible());
+  runEventLoopOnce();
   EXPECT_TRUE(window->isVisible());
   browser->Application()->setVisible(false);
   EXPECT_FALSE(browser->Visible());
+  runEventLoopOnce();
   EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(BrowserObjectTest, ShownWindowClosedFromItsMenuEndsTheObject) {
   browser->setVisible(true);
+  runEventLoopOnce();
   ASSERT_TRUE(window->hasView());
   QAction* close = nullptr;
   for (QAction* action : window->findChildren<QAction*>()) {
@@ -330,6 +365,315 @@ TEST_F(BrowserObjectTest, ShownWindowClosedFromItsMenuEndsTheObject) {
   EXPECT_EQ(errorOf([&] { browser->setVisible(true); }), kErrObjectGone);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(BrowserObjectTest, ReadsAnswerAtOnceAndTheWindowFollowsWhenTheEventLoopRuns) {
+  browser->setVisible(true);
+  browser->Navigate("data:text/plain,demo");
+  browser->setWidth(std::string("300"));
+  browser->setHeight(std::string("400"));
+  browser->setTop(std::string("110"));
+  browser->setLeft(std::string("120"));
+  browser->setMenuBar(false);
+  browser->setToolBar(false);
+  browser->setStatusBar(false);
+  browser->setResizable(false);
+  EXPECT_TRUE(browser->Visible());
+  EXPECT_EQ(browser->LocationURL(), "data:text/plain,demo");
+  EXPECT_EQ(QRect(browser->Left(), browser->Top(), browser->Width(), browser->Height()),
+            QRect(120, 110, 300, 400));
+  EXPECT_FALSE(browser->MenuBar() || browser->ToolBar() || browser->StatusBar() ||
+               browser->Resizable());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(window->hasView());
+  EXPECT_NE(window->frameGeometry(), QRect(120, 110, 300, 400));
+
+  runEventLoopOnce();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->frameGeometry(), QRect(120, 110, 300, 400));
+  EXPECT_EQ(window->maximumSize(), window->size());
+  EXPECT_TRUE(window->menuBar()->isHidden());
+  EXPECT_TRUE(window->navigationBar()->isHidden());
+  EXPECT_TRUE(window->statusBar()->isHidden());
+  EXPECT_EQ(window->addressField()->text(), QStringLiteral("data:text/plain,demo"));
+  EXPECT_TRUE(browser->Visible());
+  EXPECT_EQ(browser->Width(), 300);
+}
+
+TEST_F(BrowserObjectTest, WindowClosedBeforeTheEventLoopRanTakesNoMoreCalls) {
+  browser->setVisible(true);
+  browser->setWidth(std::int16_t{300});
+  window->close();
+  EXPECT_EQ(errorOf([&] { browser->Visible(); }), kErrObjectGone);
+  EXPECT_EQ(errorOf([&] { browser->setHeight(std::string("abc")); }), kErrObjectGone);
+  runEventLoopOnce();
+  ASSERT_FALSE(window.isNull());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(window->hasView());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
+  EXPECT_EQ(errorOf([&] { browser->setVisible(true); }), kErrObjectGone);
+}
+
+// One call on the browser object, and the same call made straight on a window, as the object
+// did before it waited for the event loop.
+enum class Member { Visible, Navigate, Width, Height, Top, Left, FullScreen, Bars, Resizable };
+
+struct Call {
+  Member member;
+  int value;
+};
+
+void callObject(BrowserObject& browser, const Call& call) {
+  const auto length = static_cast<std::int16_t>(call.value);
+  const bool on = call.value != 0;
+  switch (call.member) {
+    case Member::Visible:
+      browser.Application()->setVisible(on);
+      break;
+    case Member::Navigate:
+      browser.Navigate("data:text/plain," + std::to_string(call.value));
+      break;
+    case Member::Width:
+      browser.setWidth(std::to_string(call.value));
+      break;
+    case Member::Height:
+      browser.setHeight(length);
+      break;
+    case Member::Top:
+      browser.setTop(length);
+      break;
+    case Member::Left:
+      browser.setLeft(call.value + 0.5);
+      break;
+    case Member::FullScreen:
+      browser.setFullScreen(on);
+      break;
+    case Member::Bars:
+      browser.setMenuBar(on);
+      browser.setToolBar(on);
+      browser.setStatusBar(on);
+      break;
+    case Member::Resizable:
+      browser.setResizable(on);
+      break;
+  }
+}
+
+void callWindow(BrowserWindow& window, const Call& call) {
+  const bool on = call.value != 0;
+  switch (call.member) {
+    case Member::Visible:
+      on ? window.showWindow() : window.hide();
+      break;
+    case Member::Navigate:
+      window.navigate(QUrl(QStringLiteral("data:text/plain,%1").arg(call.value)));
+      break;
+    case Member::Width:
+      window.setOuterWidth(call.value);
+      break;
+    case Member::Height:
+      window.setOuterHeight(call.value);
+      break;
+    case Member::Top:
+      window.setOuterTop(call.value);
+      break;
+    // A half rounds to the even neighbour.
+    case Member::Left:
+      window.setOuterLeft(call.value % 2 == 0 ? call.value : call.value + 1);
+      break;
+    case Member::FullScreen:
+      window.setFullScreenState(on);
+      break;
+    case Member::Bars:
+      window.setMenuBarShown(on);
+      window.setToolBarShown(on);
+      window.setStatusBarShown(on);
+      break;
+    case Member::Resizable:
+      window.setResizable(on);
+      break;
+  }
+}
+
+void expectSameWindow(BrowserWindow& actual, BrowserWindow& expected) {
+  EXPECT_EQ(actual.isVisible(), expected.isVisible());
+  EXPECT_EQ(actual.frameGeometry(), expected.frameGeometry());
+  EXPECT_EQ(actual.normalGeometry(), expected.normalGeometry());
+  EXPECT_EQ(actual.windowState(), expected.windowState());
+  EXPECT_EQ(actual.minimumSize(), expected.minimumSize());
+  EXPECT_EQ(actual.maximumSize(), expected.maximumSize());
+  EXPECT_EQ(actual.menuBar()->isHidden(), expected.menuBar()->isHidden());
+  EXPECT_EQ(actual.navigationBar()->isHidden(), expected.navigationBar()->isHidden());
+  EXPECT_EQ(actual.statusBar()->isHidden(), expected.statusBar()->isHidden());
+  EXPECT_EQ(actual.statusBar()->isSizeGripEnabled(), expected.statusBar()->isSizeGripEnabled());
+  EXPECT_EQ(actual.isResizable(), expected.isResizable());
+  EXPECT_EQ(actual.location(), expected.location());
+  EXPECT_EQ(actual.addressField()->text(), expected.addressField()->text());
+  EXPECT_EQ(actual.hasView(), expected.hasView());
+}
+
+struct CallSequence {
+  const char* name;
+  std::vector<Call> calls;
+};
+
+class BrowserCallSequenceTest : public ::testing::TestWithParam<CallSequence> {};
+
+TEST_P(BrowserCallSequenceTest, WindowEndsAsIfEveryCallHadReachedItAtOnce) {
+  auto browser = std::make_shared<QtBrowserObject>();
+  auto expected = std::make_unique<BrowserWindow>();
+  for (const Call& call : GetParam().calls) {
+    callObject(*browser, call);
+    callWindow(*expected, call);
+  }
+  QCoreApplication::sendPostedEvents();
+  // And the turn after, for what the windows posted themselves, such as their layouts.
+  QCoreApplication::sendPostedEvents();
+  QPointer<BrowserWindow> actual = browser->window();
+  ASSERT_NE(actual, nullptr);
+  expectSameWindow(*actual, *expected);
+  actual->hide();
+  browser.reset();
+  delete actual.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, BrowserCallSequenceTest,
+    ::testing::Values(
+        CallSequence{"GenerateWithTheDefaults",
+                     {{Member::Visible, 1},
+                      {Member::Navigate, 1},
+                      {Member::Width, 300},
+                      {Member::Height, 400},
+                      {Member::Top, 100},
+                      {Member::Left, 100},
+                      {Member::Bars, 0},
+                      {Member::Resizable, 0},
+                      {Member::Visible, 1}}},
+        CallSequence{"GenerateFullScreenWithBars",
+                     {{Member::Visible, 1},
+                      {Member::Navigate, 1},
+                      {Member::Width, 300},
+                      {Member::Height, 400},
+                      {Member::FullScreen, 1},
+                      {Member::Bars, 1},
+                      {Member::Resizable, 0},
+                      {Member::Visible, 1}}},
+        CallSequence{"GenerateCentredOnAHalf",
+                     {{Member::Visible, 1},
+                      {Member::Navigate, 1},
+                      {Member::Width, 301},
+                      {Member::Height, 401},
+                      {Member::Top, 183},
+                      {Member::Left, 361},
+                      {Member::Bars, 1},
+                      {Member::Resizable, 1},
+                      {Member::Visible, 1}}},
+        CallSequence{"HiddenThenVisitingTheSite",
+                     {{Member::Visible, 0},
+                      {Member::Navigate, 2},
+                      {Member::Width, 640},
+                      {Member::Height, 480},
+                      {Member::Visible, 1}}},
+        CallSequence{"ShownThenHiddenAgain",
+                     {{Member::Visible, 1}, {Member::Width, 300}, {Member::Visible, 0}}},
+        CallSequence{"FixedThenResizedThenFreed",
+                     {{Member::Resizable, 0},
+                      {Member::Width, 420},
+                      {Member::Height, 300},
+                      {Member::Resizable, 1},
+                      {Member::Width, 500},
+                      {Member::Visible, 1}}},
+        CallSequence{"FullScreenBeforeTheSize",
+                     {{Member::FullScreen, 1},
+                      {Member::Resizable, 0},
+                      {Member::Width, 200},
+                      {Member::Visible, 1}}},
+        CallSequence{
+            "NavigatedTwice",
+            {{Member::Navigate, 1}, {Member::Navigate, 2}, {Member::Bars, 0}, {Member::Bars, 1}}}),
+    [](const ::testing::TestParamInfo<CallSequence>& info) { return info.param.name; });
+
+// Generate as the generator window runs it, on a browser object of its own.
+void generate(BrowserObject& browser, QRect outer) {
+  browser.Application()->setVisible(true);
+  browser.Navigate("about:blank");
+  browser.setWidth(std::to_string(outer.width()));
+  browser.setHeight(std::to_string(outer.height()));
+  browser.setTop(std::to_string(outer.top()));
+  browser.setLeft(std::to_string(outer.left()));
+  browser.setMenuBar(false);
+  browser.setToolBar(false);
+  browser.setStatusBar(false);
+  browser.setResizable(false);
+  browser.setVisible(true);
+}
+
+std::vector<BrowserWindow*> shownBrowserWindows() {
+  std::vector<BrowserWindow*> shown;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* window = dynamic_cast<BrowserWindow*>(w); window != nullptr && w->isVisible()) {
+      shown.push_back(window);
+    }
+  }
+  return shown;
+}
+
+class SecondGenerateTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    for (BrowserWindow* window : shownBrowserWindows()) {
+      window->hide();
+      delete window;
+    }
+  }
+
+  const QRect firstPlace{100, 100, 300, 400};
+  const QRect secondPlace{130, 120, 320, 410};
+};
+
+TEST_F(SecondGenerateTest, ResetAndGenerateAgainBeforeTheEventLoopRanShowOnlyTheNewWindow) {
+  for (const bool firstShownAlready : {false, true}) {
+    auto first = std::make_shared<QtBrowserObject>();
+    generate(*first, firstPlace);
+    QPointer<BrowserWindow> firstWindow;
+    if (firstShownAlready) {
+      QCoreApplication::sendPostedEvents();
+      firstWindow = first->window();
+      ASSERT_EQ(shownBrowserWindows(), std::vector<BrowserWindow*>{firstWindow.data()});
+    }
+    first->Application()->setVisible(false);  // Reset
+    auto second = std::make_shared<QtBrowserObject>();
+    first = std::move(second);  // Generate replaces the demonstration browser
+    generate(*first, secondPlace);
+    EXPECT_FALSE(firstWindow != nullptr && firstWindow->isVisible());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(firstWindow.isNull());
+    const std::vector<BrowserWindow*> shown = shownBrowserWindows();
+    ASSERT_EQ(shown.size(), 1U) << firstShownAlready;
+    EXPECT_EQ(shown.front(), first->window());
+    EXPECT_EQ(shown.front()->frameGeometry(), secondPlace);
+    EXPECT_EQ(shown.front()->maximumSize(), shown.front()->size());
+    EXPECT_TRUE(shown.front()->menuBar()->isHidden());
+    first->setVisible(false);
+    QCoreApplication::sendPostedEvents();
+  }
+}
+
+TEST_F(SecondGenerateTest, ReplacedBeforeTheEventLoopRanTheFirstWindowIsStillLeftToTheUser) {
+  auto first = std::make_shared<QtBrowserObject>();
+  generate(*first, firstPlace);
+  first = std::make_shared<QtBrowserObject>();
+  generate(*first, secondPlace);
+  QCoreApplication::sendPostedEvents();
+  std::vector<QRect> places;
+  for (BrowserWindow* window : shownBrowserWindows()) {
+    places.push_back(window->frameGeometry());
+  }
+  std::ranges::sort(places, [](QRect a, QRect b) { return a.left() < b.left(); });
+  EXPECT_EQ(places, (std::vector<QRect>{firstPlace, secondPlace}));
 }
 
 TEST(QtAutomation, CreatesTheBrowserClassInAnyCase) {
