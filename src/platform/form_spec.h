@@ -52,6 +52,11 @@ struct ControlSpec {
   bool alignRight = false;                 // check box: box to the right of its caption
 };
 
+// A control row from its six leading fields, the rest left at their defaults; the windows' tables
+// start from it and set what differs.
+ControlSpec MakeControl(std::string name, Kind kind, std::string container, Rect rect,
+                        std::string text = {}, FontSpec font = {});
+
 // A menu item; parent "" makes a top-level menu.
 struct MenuSpec {
   std::string name;

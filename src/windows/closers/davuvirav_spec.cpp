@@ -23,18 +23,6 @@ const char kStartInstruction[] =
     "Instructions: Follow the instruction contained within the text area below. Remove the "
     "instructions after copying the code into your HTML document.";
 
-ControlSpec control(std::string name, Kind kind, std::string container, platform::Rect rect,
-                    std::string text = {}, FontSpec font = {}) {
-  ControlSpec spec;
-  spec.name = std::move(name);
-  spec.kind = kind;
-  spec.container = std::move(container);
-  spec.rect = rect;
-  spec.text = std::move(text);
-  spec.font = std::move(font);
-  return spec;
-}
-
 }  // namespace
 
 platform::FormSpec DavuviravSpec() {
@@ -50,23 +38,28 @@ platform::FormSpec DavuviravSpec() {
   // chkCloseWindow belongs to the window, not to Frame1: it comes after the frame so that it
   // lies over the frame's first row and shows above it.
   spec.controls = {
-      control("Frame1", Kind::Frame, "", {120, 120, 8295, 1095}, "", kFrame1Font),
-      control("chkCloseWindow", Kind::CheckBox, "", {240, 360, 2055, 255}, "Close Window Link"),
-      control("chkClosewindowbtn", Kind::CheckBox, "Frame1", {2880, 240, 2175, 255},
-              "Close Window Button", kFrame1Font),
-      control("chkCloseTimer", Kind::CheckBox, "Frame1", {6000, 240, 2175, 255},
-              "Close Window Timer", kFrame1Font),
-      control("chkWindowImage", Kind::CheckBox, "Frame1", {120, 600, 2535, 375},
-              "Image to close a Link", kFrame1Font),
-      control("chkWindowAnywhere", Kind::CheckBox, "Frame1", {2880, 600, 3255, 375},
-              "Click Anywhere to Close a Popup", kFrame1Font),
-      control("Frame2", Kind::Frame, "", {240, 1320, 8295, 1215}),
-      control("lblInstruction", Kind::Label, "Frame2", {120, 240, 8055, 855}, kStartInstruction),
-      control("cmdCopyCode1", Kind::CommandButton, "", {120, 2640, 1575, 375}, "Grab Text"),
-      control("Label1", Kind::Label, "", {2280, 2760, 3615, 255},
-              "Then use Control-C to paste into your document.", kSmallArial),
-      control("cmdCloseWindow", Kind::CommandButton, "", {6720, 2640, 1575, 375}, "Close Window"),
-      control("txtHTML1", Kind::TextBox, "", {0, 3120, 8415, 3375}, Banner(), kCodeFont),
+      platform::MakeControl("Frame1", Kind::Frame, "", {120, 120, 8295, 1095}, "", kFrame1Font),
+      platform::MakeControl("chkCloseWindow", Kind::CheckBox, "", {240, 360, 2055, 255},
+                            "Close Window Link"),
+      platform::MakeControl("chkClosewindowbtn", Kind::CheckBox, "Frame1", {2880, 240, 2175, 255},
+                            "Close Window Button", kFrame1Font),
+      platform::MakeControl("chkCloseTimer", Kind::CheckBox, "Frame1", {6000, 240, 2175, 255},
+                            "Close Window Timer", kFrame1Font),
+      platform::MakeControl("chkWindowImage", Kind::CheckBox, "Frame1", {120, 600, 2535, 375},
+                            "Image to close a Link", kFrame1Font),
+      platform::MakeControl("chkWindowAnywhere", Kind::CheckBox, "Frame1", {2880, 600, 3255, 375},
+                            "Click Anywhere to Close a Popup", kFrame1Font),
+      platform::MakeControl("Frame2", Kind::Frame, "", {240, 1320, 8295, 1215}),
+      platform::MakeControl("lblInstruction", Kind::Label, "Frame2", {120, 240, 8055, 855},
+                            kStartInstruction),
+      platform::MakeControl("cmdCopyCode1", Kind::CommandButton, "", {120, 2640, 1575, 375},
+                            "Grab Text"),
+      platform::MakeControl("Label1", Kind::Label, "", {2280, 2760, 3615, 255},
+                            "Then use Control-C to paste into your document.", kSmallArial),
+      platform::MakeControl("cmdCloseWindow", Kind::CommandButton, "", {6720, 2640, 1575, 375},
+                            "Close Window"),
+      platform::MakeControl("txtHTML1", Kind::TextBox, "", {0, 3120, 8415, 3375}, Banner(),
+                            kCodeFont),
   };
   // txtHTML1, the last control, holds several lines under a vertical scroll bar.
   spec.controls.back().multiLine = true;

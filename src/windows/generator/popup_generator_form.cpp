@@ -27,37 +27,26 @@ const FontSpec kArial975Bold{"Arial", 9.75, true, false};
 const FontSpec kArial975Underlined{"Arial", 9.75, false, true};
 const FontSpec kSansSerif975{"MS Sans Serif", 9.75, false, false};
 
-ControlSpec control(std::string name, Kind kind, std::string container, platform::Rect rect,
-                    std::string text = {}, FontSpec font = {}) {
-  ControlSpec spec;
-  spec.name = std::move(name);
-  spec.kind = kind;
-  spec.container = std::move(container);
-  spec.rect = rect;
-  spec.text = std::move(text);
-  spec.font = std::move(font);
-  return spec;
-}
-
 ControlSpec frame(std::string name, platform::Rect rect) {
-  return control(std::move(name), Kind::Frame, "", rect);
+  return platform::MakeControl(std::move(name), Kind::Frame, "", rect);
 }
 
 ControlSpec label(std::string name, std::string container, platform::Rect rect, std::string caption,
                   FontSpec font) {
-  return control(std::move(name), Kind::Label, std::move(container), rect, std::move(caption),
-                 std::move(font));
+  return platform::MakeControl(std::move(name), Kind::Label, std::move(container), rect,
+                               std::move(caption), std::move(font));
 }
 
 ControlSpec checkBox(std::string name, std::string container, platform::Rect rect,
                      std::string caption) {
-  return control(std::move(name), Kind::CheckBox, std::move(container), rect, std::move(caption),
-                 kArial9Bold);
+  return platform::MakeControl(std::move(name), Kind::CheckBox, std::move(container), rect,
+                               std::move(caption), kArial9Bold);
 }
 
 ControlSpec textBox(std::string name, std::string container, platform::Rect rect,
                     std::string text) {
-  return control(std::move(name), Kind::TextBox, std::move(container), rect, std::move(text));
+  return platform::MakeControl(std::move(name), Kind::TextBox, std::move(container), rect,
+                               std::move(text));
 }
 
 // The size and position boxes start locked, borderless and in the menu colour.
@@ -71,7 +60,8 @@ ControlSpec lockedNumberBox(std::string name, std::string container, platform::R
 }
 
 ControlSpec spinner(std::string name, std::string container, platform::Rect rect, int value) {
-  ControlSpec spec = control(std::move(name), Kind::ScrollBar, std::move(container), rect);
+  ControlSpec spec =
+      platform::MakeControl(std::move(name), Kind::ScrollBar, std::move(container), rect);
   spec.enabled = false;
   spec.value = value;
   spec.min = 0;
@@ -81,16 +71,16 @@ ControlSpec spinner(std::string name, std::string container, platform::Rect rect
 
 ControlSpec optionButton(std::string name, platform::Rect rect, std::string caption,
                          bool selected) {
-  ControlSpec spec =
-      control(std::move(name), Kind::OptionButton, "Frame4", rect, std::move(caption), kArial975);
+  ControlSpec spec = platform::MakeControl(std::move(name), Kind::OptionButton, "Frame4", rect,
+                                           std::move(caption), kArial975);
   spec.value = selected ? 1 : 0;
   return spec;
 }
 
 ControlSpec button(std::string name, platform::Rect rect, std::string caption, FontSpec font,
                    bool enabled) {
-  ControlSpec spec =
-      control(std::move(name), Kind::CommandButton, "", rect, std::move(caption), std::move(font));
+  ControlSpec spec = platform::MakeControl(std::move(name), Kind::CommandButton, "", rect,
+                                           std::move(caption), std::move(font));
   spec.enabled = enabled;
   return spec;
 }
@@ -127,7 +117,7 @@ std::vector<ControlSpec> controls() {
   txtLaunchcode.font = kSansSerif975;
 
   return {
-      control("WebBrowser1", Kind::WebBrowser, "", {0, 0, 7455, 1455}),
+      platform::MakeControl("WebBrowser1", Kind::WebBrowser, "", {0, 0, 7455, 1455}),
       frame("Frame1", {120, 1560, 1575, 1695}),
       label("lblFunctionname", "Frame1", {120, 240, 1335, 255}, "Function Name", kArial9Bold),
       textBox("txtFunctionname", "Frame1", {120, 480, 1335, 285}, "tovaPopup"),
