@@ -37,6 +37,12 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // The program keeps nothing on disk. Qt and the Mesa GL driver would otherwise each keep the
+  // shaders the web engine's views compile in the user's cache folder.
+  QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+  if (!qEnvironmentVariableIsSet("MESA_SHADER_CACHE_DISABLE")) {
+    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+  }
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("brisklet"));
   QGuiApplication::setDesktopFileName(QStringLiteral("example.brisklet.Brisklet"));

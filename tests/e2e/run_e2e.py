@@ -34,6 +34,8 @@ CONTROLS = {
     "txtLaunchfromLink": (120, 6960, 1935, 240),
     "txtLaunchcode": (120, 7320, 5655, 375),
     "cmdCloseCodes": (5880, 4800, 1335, 375),
+    "cmdVisitSite": (4440, 4800, 1215, 375),
+    "cmdClose": (6000, 7320, 1335, 375),
 }
 
 # The closers window's controls, relative to its client area (Frame1's boxes moved by its 120,
@@ -228,8 +230,9 @@ BUTTON_SNIPPET = "<input type='button'name='B1'value='Popup'onClick=\"" + DEFAUL
 class Session:
     """One run of the program on its own X display."""
 
-    def __init__(self, binary, outdir, name):
+    def __init__(self, binary, outdir, name, environment=None):
         self.binary = binary
+        self.environment = environment or {}
         self.outdir = outdir
         self.name = name
         self.display = None
@@ -242,7 +245,9 @@ class Session:
         try:
             self.xvfb, number = start_xvfb()
             self.display = f":{number}"
-            self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
+            self.env = dict(
+                os.environ, **self.environment, DISPLAY=self.display, QT_QPA_PLATFORM="xcb"
+            )
             if os.geteuid() == 0:
                 self.env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
             self.log = open(os.path.join(self.outdir, f"{self.name}.log"), "w")
@@ -302,6 +307,11 @@ class Session:
             timeout=STEP_TIMEOUT,
         )
         print(f"screenshot kept: {path}", file=sys.stderr)
+
+    def raise_window(self, window):
+        """Puts a window above the others (there is no window manager to do it on a click)."""
+        run(["xdotool", "windowraise", window], self.env)
+        time.sleep(0.3)
 
     def click(self, control):
         left, top, width, height = CONTROLS[control]

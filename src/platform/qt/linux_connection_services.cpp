@@ -272,6 +272,11 @@ std::uint32_t LinuxConnectionServices::request(const Session& session, const QSt
     return kErrorInternetUnrecognizedScheme;
   }
   QNetworkRequest request(target);
+  // A request tells the server no more than the library's user agent: no cookie a server set
+  // before goes back, none is kept, and the desktop's language stays the user's business.
+  request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+  request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+  request.setRawHeader("Accept-Language", "*");
   if (!session.agent.isEmpty()) {
     request.setHeader(QNetworkRequest::UserAgentHeader, session.agent);
   }

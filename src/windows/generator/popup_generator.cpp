@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "connection/connection_error.h"
 #include "connection/cwininet_connection.h"
@@ -47,8 +48,9 @@ constexpr int kErrObjectNotSet = 91;
 
 }  // namespace
 
-PopupGenerator::PopupGenerator(const platform::Services& services)
+PopupGenerator::PopupGenerator(const platform::Services& services, std::string probeAddress)
     : services_(services),
+      probeAddress_(std::move(probeAddress)),
       form_(services.forms.CreateForm(PopupGeneratorForm())),
       view_(std::make_unique<PopupFormView>(*form_, services.messageBox)),
       hints_(std::make_unique<hints::Hints>(*form_, services.tooltips, services.app)) {
@@ -119,8 +121,7 @@ void PopupGenerator::probeConnection() {
   const platform::InternetHandle session =
       net.InternetOpen("", platform::kInternetOpenTypePreconfig, "", "", 0);
   if (session == 0) return;
-  const platform::InternetHandle request =
-      net.InternetOpenUrl(session, std::string(ProbeAddress), "", 0, 0, 0);
+  const platform::InternetHandle request = net.InternetOpenUrl(session, probeAddress_, "", 0, 0, 0);
   if (request == 0) dialEntry();
   // Closing the session closes the probe request with it.
   net.InternetCloseHandle(session);

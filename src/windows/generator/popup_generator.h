@@ -9,6 +9,7 @@
 #include "generator/launch_mode.h"
 #include "generator/popup_settings.h"
 #include "platform/services.h"
+#include "windows/generator/start_up_addresses.h"
 
 namespace brisklet::platform {
 class BrowserObject;
@@ -37,10 +38,12 @@ namespace brisklet::windows::generator {
 class PopupFormView;
 
 // The program's main window: the options of one popup, the generated code, the commands and
-// the news pane. Every service comes in through the Services it is built with.
+// the news pane. Every service comes in through the Services it is built with; start-up checks
+// the connection by asking for probeAddress.
 class PopupGenerator {
  public:
-  explicit PopupGenerator(const platform::Services& services);
+  explicit PopupGenerator(const platform::Services& services,
+                          std::string probeAddress = std::string(ProbeAddress));
   ~PopupGenerator();
   PopupGenerator(const PopupGenerator&) = delete;
   PopupGenerator& operator=(const PopupGenerator&) = delete;
@@ -101,6 +104,7 @@ class PopupGenerator {
   void setDemoPosition(const brisklet::generator::PopupSettings& settings);
 
   platform::Services services_;
+  std::string probeAddress_;
   std::unique_ptr<platform::Form> form_;
   std::unique_ptr<PopupFormView> view_;
   std::unique_ptr<hints::Hints> hints_;

@@ -1,0 +1,237 @@
+#include <gmock/gmock.h>
+
+#include <QDBusConnection>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "expected_instructions.h"
+#include "generator_window_fixture.h"
+#include "platform/connection_services.h"
+#include "platform/qt/connection_messages.h"
+#include "platform/qt/linux_connection_services.h"
+
+// Start-up of the generator window on the real Linux connection services, with the machine's
+// network taken away in the ways a laptop loses it: no NetworkManager on the bus, no default
+// route, a probe server that takes the connection and never answers.
+namespace brisklet::windows::generator {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+// Passes every call to the real services and notes each one with its outcome.
+class RecordingConnection : public platform::ConnectionServices {
+ public:
+  explicit RecordingConnection(platform::ConnectionServices& real) : real_(real) {}
+
+  std::vector<std::string> calls;
+
+  bool InternetGetConnectedState(std::uint32_t* flags, std::uint32_t reserved) override {
+    return note("InternetGetConnectedState", real_.InternetGetConnectedState(flags, reserved));
+  }
+  bool InternetGetConnectedStateEx(std::uint32_t* flags, char* name, std::uint32_t length,
+                                   std::uint32_t reserved) override {
+    return note("InternetGetConnectedStateEx",
+                real_.InternetGetConnectedStateEx(flags, name, length, reserved));
+  }
+  platform::InternetHandle InternetOpen(const std::string& agent, std::uint32_t accessType,
+                                        const std::string& proxy, const std::string& bypass,
+                                        std::uint32_t flags) override {
+    const platform::InternetHandle session =
+        real_.InternetOpen(agent, accessType, proxy, bypass, flags);
+    note("InternetOpen", session != 0);
+    return session;
+  }
+  platform::InternetHandle InternetOpenUrl(platform::InternetHandle session, const std::string& url,
+                                           const std::string& headers, std::uint32_t length,
+                                           std::uint32_t flags, std::uintptr_t context) override {
+    const platform::InternetHandle request =
+        real_.InternetOpenUrl(session, url, headers, length, flags, context);
+    note("InternetOpenUrl", request != 0);
+    return request;
+  }
+  bool InternetCloseHandle(platform::InternetHandle handle) override {
+    return note("InternetCloseHandle", real_.InternetCloseHandle(handle));
+  }
+  bool InternetSetOption(platform::InternetHandle handle, std::uint32_t option,
+                         const platform::InternetConnectedInfo& value) override {
+    return note("InternetSetOption", real_.InternetSetOption(handle, option, value));
+  }
+  bool InternetGoOnline(const std::string& url, std::int32_t parent,
+                        std::uint32_t reserved) override {
+    return note("InternetGoOnline", real_.InternetGoOnline(url, parent, reserved));
+  }
+  std::uint32_t InternetDial(std::int32_t parent, const std::string& entry, std::uint32_t flags,
+                             std::int32_t* connection, std::uint32_t reserved) override {
+    const std::uint32_t code = real_.InternetDial(parent, entry, flags, connection, reserved);
+    note("InternetDial", code == 0);
+    return code;
+  }
+  std::uint32_t InternetHangUp(std::int32_t connection, std::uint32_t reserved) override {
+    const std::uint32_t code = real_.InternetHangUp(connection, reserved);
+    note("InternetHangUp", code == 0);
+    return code;
+  }
+  bool InternetAutodial(std::uint32_t flags, std::int32_t parent) override {
+    return note("InternetAutodial", real_.InternetAutodial(flags, parent));
+  }
+  bool InternetAutodialHangup(std::uint32_t reserved) override {
+    return note("InternetAutodialHangup", real_.InternetAutodialHangup(reserved));
+  }
+  std::uint32_t GetLastError() const override { return real_.GetLastError(); }
+  std::uint32_t FormatMessage(std::uint32_t flags, platform::MessageSource source, std::uint32_t id,
+                              std::uint32_t language, char* buffer, std::uint32_t size) override {
+    return real_.FormatMessage(flags, source, id, language, buffer, size);
+  }
+
+  // The outcome of the last call of that name with the error the services gave for it.
+  std::uint32_t lastErrorAfter(const std::string& call) const {
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
+      if (it->starts_with(call + " ")) return errors_[calls.rend() - it - 1];
+    }
+    return 0xFFFFFFFF;
+  }
+
+ private:
+  bool note(const std::string& call, bool succeeded) {
+    calls.push_back(call + (succeeded ? " ok" : " failed"));
+    errors_.push_back(real_.GetLastError());
+    return succeeded;
+  }
+
+  platform::ConnectionServices& real_;
+  std::vector<std::uint32_t> errors_;
+};
+
+// A peer on 127.0.0.1 that accepts every connection and never says a word.
+class SilentServer {
+ public:
+  SilentServer() {
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* socket = server_.nextPendingConnection()) held_.emplace_back(socket);
+    });
+    server_.listen(QHostAddress::LocalHost);
+  }
+  std::string url() const {
+    return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/generate_204";
+  }
+  std::size_t accepted() const { return held_.size(); }
+
+ private:
+  QTcpServer server_;
+  std::vector<std::unique_ptr<QTcpSocket>> held_;
+};
+
+// A loopback port nobody listens on.
+std::string refusedUrl() {
+  QTcpServer server;
+  server.listen(QHostAddress::LocalHost);
+  const auto port = server.serverPort();
+  server.close();
+  return "http://127.0.0.1:" + std::to_string(port) + "/generate_204";
+}
+
+constexpr const char* kRouteTitles =
+    "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
+constexpr const char* kDefaultRoute =
+    "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n";
+constexpr const char* kLocalRouteOnly =
+    "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n";
+
+enum class Probe { Silent, Refused };
+
+struct NetworkFault {
+  std::string name;
+  std::string routes;
+  Probe probe;
+  // What start-up asks of the services, in order.
+  std::vector<std::string> calls;
+  // The error the probe request ends with, when start-up makes one.
+  std::uint32_t probeError;
+};
+
+class StartUpNetworkFaults : public GeneratorWindowTest,
+                             public ::testing::WithParamInterface<NetworkFault> {
+ protected:
+  void SetUp() override {
+    std::ofstream(routeTable()) << kRouteTitles << GetParam().routes;
+    platform::qt::LinuxConnectionOptions options;
+    options.routeTable = routeTable();
+    // Short, so that the silent server's wait stays short; start-up must wait it out all the same.
+    options.requestDeadline = 300ms;
+    options.activationDeadline = 300ms;
+    // No NetworkManager: a system bus at an address where nothing listens.
+    real = std::make_unique<platform::qt::LinuxConnectionServices>(
+        options,
+        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/brisklet-system-bus"),
+                                      QStringLiteral("brisklet-no-system-bus")));
+    recorder = std::make_unique<RecordingConnection>(*real);
+  }
+
+  void TearDown() override {
+    window.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("brisklet-no-system-bus"));
+  }
+
+  std::string routeTable() const { return folder.filePath(QStringLiteral("route")).toStdString(); }
+
+  void startUp(const std::string& probeAddress) {
+    const platform::Services withRealConnection{forms,     messageBox, inputBox, clipboard,
+                                                popupMenu, screen,     app,      automation,
+                                                tooltips,  *recorder};
+    window = std::make_unique<PopupGenerator>(withRealConnection, probeAddress);
+    window->Show();
+  }
+
+  QTemporaryDir folder;
+  std::unique_ptr<platform::qt::LinuxConnectionServices> real;
+  std::unique_ptr<RecordingConnection> recorder;
+};
+
+TEST_P(StartUpNetworkFaults, WindowOpensLoadedAndNothingIsDialled) {
+  const NetworkFault& fault = GetParam();
+  SilentServer silent;
+  startUp(fault.probe == Probe::Silent ? silent.url() : refusedUrl());
+
+  // Start-up returned: the window is loaded and answers as on any day.
+  EXPECT_EQ(textBox("txtHTML").Text(), ExpectedInstructions());
+  EXPECT_EQ(checkBox("chkHints").Value(), 1);
+  EXPECT_THAT(recorder->calls, ElementsAreArray(fault.calls));
+  if (fault.probeError != 0) {
+    EXPECT_EQ(recorder->lastErrorAfter("InternetOpenUrl"), fault.probeError);
+    EXPECT_EQ(recorder->lastErrorAfter("InternetDial"), platform::qt::kErrorNoConnectionManager);
+  }
+  if (fault.probe == Probe::Silent && fault.probeError != 0) {
+    EXPECT_EQ(silent.accepted(), 1u) << "the probe reached the silent server";
+  }
+  EXPECT_THAT(messageBox.texts, IsEmpty()) << "a lost network is no reason to bother the user";
+  EXPECT_TRUE(automation.created.size() == 1u) << "the demonstration browser was made";
+
+  pressGenerate();
+  EXPECT_EQ(textBox("txtLaunchcode").Text(), defaultLink());
+}
+
+const std::vector<std::string> kNoRouteCalls = {"InternetGetConnectedState failed"};
+const std::vector<std::string> kProbeFailsCalls = {"InternetGetConnectedState ok",
+                                                   "InternetOpen ok", "InternetOpenUrl failed",
+                                                   "InternetDial failed", "InternetCloseHandle ok"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StartUpNetworkFaults,
+    ::testing::Values(NetworkFault{"NoRouteAndNoNetworkManager", kLocalRouteOnly, Probe::Silent,
+                                   kNoRouteCalls, 0},
+                      NetworkFault{"NoRoutesAtAll", "", Probe::Silent, kNoRouteCalls, 0},
+                      NetworkFault{"ProbeServerNeverAnswers", kDefaultRoute, Probe::Silent,
+                                   kProbeFailsCalls, platform::qt::kErrorInternetTimeout},
+                      NetworkFault{"ProbeServerRefuses", kDefaultRoute, Probe::Refused,
+                                   kProbeFailsCalls, platform::qt::kErrorInternetCannotConnect}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace brisklet::windows::generator
