@@ -177,8 +177,10 @@ void megabyteAndBack(benchmark::State& state, Box which) {
 void BM_MegabyteMultiLine(benchmark::State& s) { megabyteAndBack(s, Box::Multi); }
 void BM_MegabyteLine(benchmark::State& s) { megabyteAndBack(s, Box::Line); }
 
+// A fixed count: the untimed turn of the event loop of a write-only sample would otherwise make
+// the library run it for minutes to fill its minimum time.
 void repeated(benchmark::internal::Benchmark* b) {
-  b->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+  b->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(9)->ReportAggregatesOnly(true);
 }
 void huge(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
