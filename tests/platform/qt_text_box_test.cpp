@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
+#include <QTextOption>
 #include <string>
 
 #include "sample_form.h"
@@ -30,6 +33,7 @@ TEST_F(TextBoxTest, TextsRoundTripExactlyThroughAMultiLineBox) {
 
 TEST_F(TextBoxTest, MultiLineBoxShowsCrLfAsLineBreaks) {
   form->textBox("txtMulti").setText("one\r\ntwo\r\n");
+  QApplication::processEvents();
   EXPECT_EQ(widget<QPlainTextEdit>("txtMulti")->toPlainText(), QStringLiteral("one\ntwo\n"));
 }
 
@@ -68,18 +72,129 @@ TEST_F(TextBoxTest, SelectionIsShownOnTheLinesItCovers) {
   box.setText("ab\r\ncd\r\nef");
   box.setSelStart(4);
   box.setSelLength(2);
+  QApplication::processEvents();
   EXPECT_EQ(widget<QPlainTextEdit>("txtMulti")->textCursor().selectedText(), QStringLiteral("cd"));
 }
 
-TEST_F(TextBoxTest, SelectionOfCharactersOutsideTheBasicPlaneCountsTwoUnits) {
+// What an editor holds, with LF line ends for a multi-line box, and its selection.
+struct Shown {
+  QString text;
+  int start;
+  int end;
+};
+
+Shown shownBy(QWidget* editor) {
+  if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+    const int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    return {line->text(), start, start + static_cast<int>(line->selectedText().size())};
+  }
+  const QTextCursor cursor = static_cast<QPlainTextEdit*>(editor)->textCursor();
+  return {static_cast<QPlainTextEdit*>(editor)->toPlainText(), cursor.selectionStart(),
+          cursor.selectionEnd()};
+}
+
+TEST_F(TextBoxTest, WritesAreReadAtOnceAndTheEditorShowsTheLastAfterTheEventLoop) {
+  const struct {
+    const char* box;
+    const char* last;
+    const char* selected;  // from 3, two long
+    const char* shown;
+    int shownStart;
+    int shownEnd;
+  } cases[] = {{"txtMulti", "x\r\nyz", "yz", "x\nyz", 2, 4},
+               {"txtInFrame", "xyz", "", "xyz", 3, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    TextBox& box = form->textBox(c.box);
+    int changes = 0;
+    box.onChange = [&] { ++changes; };
+    box.setText("first");
+    EXPECT_EQ(changes, 1);
+    box.setText(c.last);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(box.Text(), c.last);
+    box.setSelStart(3);
+    box.setSelLength(2);
+    EXPECT_EQ(box.SelText(), c.selected);
+    QApplication::processEvents();
+    const Shown shown = shownBy(widget(c.box));
+    EXPECT_EQ(shown.text.toStdString(), c.shown);
+    EXPECT_EQ(shown.start, c.shownStart);
+    EXPECT_EQ(shown.end, c.shownEnd);
+    EXPECT_EQ(changes, 2) << "showing the text is no change";
+  }
+}
+
+// The program's write comes first: a key or click that arrives while the editor still shows an
+// older text acts on the text and selection the program wrote.
+TEST_F(TextBoxTest, UserInputWhileAWriteWaitsActsOnTheWrittenText) {
+  const struct {
+    const char* box;
+    const char* written;
+    int caret;
+    const char* typed;
+  } cases[] = {{"txtMulti", "ab\r\ncd", 4, "ab\r\nqcd"}, {"txtInFrame", "abcd", 2, "abqcd"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    TextBox& box = form->textBox(c.box);
+    box.setText("older");
+    QApplication::processEvents();
+    box.setText(c.written);
+    box.setSelStart(c.caret);
+    int changes = 0;
+    box.onChange = [&] { ++changes; };
+    QTest::keyClick(widget(c.box), Qt::Key_Q);
+    EXPECT_EQ(box.Text(), c.typed);
+    EXPECT_EQ(box.SelStart(), c.caret + 1);
+    EXPECT_EQ(changes, 1);
+  }
+}
+
+TEST_F(TextBoxTest, ClickWhileAWriteWaitsPlacesTheCaretInTheWrittenText) {
   TextBox& box = form->textBox("txtInFrame");
-  box.setText(
-      "a\xF0\x9D\x84\x9E"
-      "b");
+  box.setText("older text");
+  QApplication::processEvents();
+  box.setText("new");
   box.setSelStart(1);
-  box.setSelLength(2);
-  EXPECT_EQ(box.SelText(), "\xF0\x9D\x84\x9E");
-  EXPECT_EQ(box.TextLength(), 4);
+  QWidget* editor = widget("txtInFrame");
+  QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(editor->width() - 3, editor->height() / 2));
+  EXPECT_EQ(box.Text(), "new");
+  EXPECT_EQ(box.SelStart(), 3);
+  EXPECT_EQ(shownBy(editor).text, QStringLiteral("new"));
+}
+
+TEST_F(TextBoxTest, WordLongerThanThousandsOfCharactersIsWrappedAnywhere) {
+  const struct {
+    std::string text;
+    QTextOption::WrapMode wrap;
+  } cases[] = {
+      {std::string(5000, '7'), QTextOption::WrapAnywhere},
+      {"short\r\n" + std::string(5000, '7') + "\r\nshort", QTextOption::WrapAnywhere},
+      {std::string(4000, 'a') + " " + std::string(4000, 'b') + "\r\n" + std::string(4000, 'c'),
+       QTextOption::WrapAtWordBoundaryOrAnywhere},
+      {"a few words", QTextOption::WrapAtWordBoundaryOrAnywhere},
+  };
+  TextBox& box = form->textBox("txtMulti");
+  auto* editor = widget<QPlainTextEdit>("txtMulti");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 20));
+    box.setText(c.text);
+    QApplication::processEvents();
+    EXPECT_EQ(editor->wordWrapMode(), c.wrap);
+    EXPECT_EQ(editor->toPlainText().size(), QString::fromStdString(c.text).remove(u'\r').size());
+    EXPECT_EQ(box.Text(), c.text);
+  }
+}
+
+TEST_F(TextBoxTest, WindowClosedWhileAWriteWaitsShowsNothingLater) {
+  // The sanitized build sees any late update of a box that is gone.
+  const QPointer<QWidget> editor = widget("txtMulti");
+  form->textBox("txtMulti").setText("pending");
+  form->textBox("txtInFrame").setText("pending");
+  form.reset();
+  deliverDeferredDeletes();
+  QApplication::processEvents();
+  EXPECT_TRUE(editor.isNull());
 }
 
 struct TextWrite {

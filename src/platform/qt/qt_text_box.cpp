@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -46,6 +47,26 @@ QWidget* makeEditor(const ControlSpec& spec, QWidget* parent,
   return edit;
 }
 
+// Laying out a word longer than a line costs Qt a scan of the rest of the word for every line it
+// fills, so a text with a word of a megabyte would take minutes. Such a word is broken anywhere
+// by either wrap mode, so a text holding one longer than this is wrapped anywhere throughout.
+constexpr qsizetype kLongestWordWrapped = 4096;
+
+bool hasWordLongerThan(const QString& text, qsizetype longest) {
+  if (text.size() <= longest) {
+    return false;
+  }
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  qsizetype last = 0;
+  for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+    if (at - last > longest) {
+      return true;
+    }
+    last = at;
+  }
+  return false;
+}
+
 bool isCrLfAt(const QString& text, qsizetype i) {
   return text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
 }
@@ -62,18 +83,22 @@ QtTextBox::QtTextBox(const ControlSpec& spec, QWidget* parent, TwipsScale scale)
     setBackColor(*spec.backColor);
   }
   showText();
+  deferred_ =
+      new DeferredView(&widget(), plainEdit() != nullptr ? plainEdit()->viewport() : nullptr,
+                       [this] { showPending(); });
   auto clicked = [this] {
     if (onClick) {
       onClick();
     }
   };
+  // While the editor waits for a newer text, what it reports is not the user's doing.
   auto edited = [this] {
-    if (!showing_) {
+    if (!showing_ && !deferred_->pending()) {
       takeUserEdit();
     }
   };
   auto selected = [this] {
-    if (!showing_) {
+    if (!showing_ && !deferred_->pending()) {
       takeUserSelection();
     }
   };
@@ -91,6 +116,8 @@ QtTextBox::QtTextBox(const ControlSpec& spec, QWidget* parent, TwipsScale scale)
   }
 }
 
+QtTextBox::~QtTextBox() { delete deferred_.data(); }
+
 QLineEdit* QtTextBox::lineEdit() const { return qobject_cast<QLineEdit*>(&widget()); }
 
 QPlainTextEdit* QtTextBox::plainEdit() const { return qobject_cast<QPlainTextEdit*>(&widget()); }
@@ -105,7 +132,7 @@ void QtTextBox::setText(const std::string& text) {
   text_ = replacement;
   selStart_ = 0;
   selLength_ = 0;
-  showText();
+  showLater(true);
   if (onChange) {
     onChange();
   }
@@ -145,7 +172,7 @@ void QtTextBox::setSelStart(int start) {
   }
   selStart_ = std::min(start, TextLength());
   selLength_ = 0;
-  showSelection();
+  showLater(false);
 }
 
 int QtTextBox::SelLength() const { return selLength_; }
@@ -155,7 +182,7 @@ void QtTextBox::setSelLength(int length) {
     refuse();
   }
   selLength_ = std::min(length, TextLength() - selStart_);
-  showSelection();
+  showLater(false);
 }
 
 std::string QtTextBox::SelText() const { return text_.mid(selStart_, selLength_).toStdString(); }
@@ -202,10 +229,31 @@ int QtTextBox::keptPosition(int shownPosition) const {
   return static_cast<int>(kept);
 }
 
+void QtTextBox::showLater(bool text) {
+  textPending_ = textPending_ || text;
+  deferred_->schedule();
+}
+
+void QtTextBox::showPending() {
+  if (std::exchange(textPending_, false)) {
+    showText();
+  } else {
+    showSelection();
+  }
+}
+
 void QtTextBox::showText() {
   showing_ = true;
   if (QPlainTextEdit* edit = plainEdit()) {
-    edit->setPlainText(shownText());
+    const QString shown = shownText();
+    const QTextOption::WrapMode wrap = hasWordLongerThan(shown, kLongestWordWrapped)
+                                           ? QTextOption::WrapAnywhere
+                                           : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (edit->wordWrapMode() != wrap) {
+      edit->clear();  // so that the old text is not laid out again in the new mode
+      edit->setWordWrapMode(wrap);
+    }
+    edit->setPlainText(shown);
   } else {
     lineEdit()->setText(text_);
   }

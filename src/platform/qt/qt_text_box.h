@@ -2,9 +2,11 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QString>
 
 #include "platform/form_spec.h"
+#include "platform/qt/deferred_view.h"
 #include "platform/qt/widget_control.h"
 
 namespace brisklet::platform::qt {
@@ -12,9 +14,16 @@ namespace brisklet::platform::qt {
 // A text box whose text is kept here, exactly as written: Qt's editors turn CR LF into
 // paragraph breaks, so the editor only shows the text and the selection, and a user's edit is
 // read back with CR LF line ends. Positions count UTF-16 code units of the kept text.
+//
+// Reads, writes and Change all work on the kept text at once; the editor takes a written text
+// and selection on the next turn of the event loop (once for several writes), or before any
+// input reaches it, whichever comes first.
 class QtTextBox : public WidgetControl<TextBox> {
  public:
   QtTextBox(const ControlSpec& spec, QWidget* parent, TwipsScale scale);
+  ~QtTextBox() override;
+  QtTextBox(const QtTextBox&) = delete;
+  QtTextBox& operator=(const QtTextBox&) = delete;
 
   std::string Text() const override;
   void setText(const std::string& text) override;
@@ -34,8 +43,12 @@ class QtTextBox : public WidgetControl<TextBox> {
   QString shownText() const;
   int shownPosition(int position) const;
   int keptPosition(int shownPosition) const;
+  // Puts the kept text and selection into the editor now.
   void showText();
   void showSelection();
+  // Brings the editor in line on the next turn of the event loop.
+  void showLater(bool text);
+  void showPending();
   void takeUserEdit();
   // The part of the kept text that the editor's selection covers, for its copy and drag.
   QString keptSelection() const;
@@ -47,8 +60,10 @@ class QtTextBox : public WidgetControl<TextBox> {
   int selStart_ = 0;
   int selLength_ = 0;
   std::uint32_t backColor_;
-  bool painted_ = false;  // a back colour was set: the box no longer just takes the palette's
-  bool showing_ = false;  // set while the editor is brought in line with the kept text
+  bool painted_ = false;      // a back colour was set: the box no longer just takes the palette's
+  bool showing_ = false;      // set while the editor is brought in line with the kept text
+  bool textPending_ = false;  // the editor holds an older text than the kept one
+  QPointer<DeferredView> deferred_;
 };
 
 }  // namespace brisklet::platform::qt
