@@ -12,9 +12,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWidget>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -177,6 +179,41 @@ void megabyteAndBack(benchmark::State& state, Box which) {
 void BM_MegabyteMultiLine(benchmark::State& s) { megabyteAndBack(s, Box::Multi); }
 void BM_MegabyteLine(benchmark::State& s) { megabyteAndBack(s, Box::Line); }
 
+// The line box shows only the start of a megabyte until the user acts on it: the End key that
+// then puts the whole text in, beside a bare QLineEdit without a length limit showing it.
+void BM_MegabyteLineKeyed(benchmark::State& state) {
+  const std::string huge = megabyte('a', state.range(0) == 1);
+  brisklet::platform::TextBox& target = box(Box::Line);
+  for (auto _ : state) {
+    state.PauseTiming();
+    target.setText(huge);
+    QApplication::processEvents();
+    state.ResumeTiming();
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QApplication::sendEvent(window().line, &end);
+    QApplication::processEvents();
+    state.PauseTiming();
+    target.setText("short");
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+void BM_MegabyteBareUnlimitedLineEdit(benchmark::State& state) {
+  const QString huge = QString::fromStdString(megabyte('a', state.range(0) == 1));
+  QLineEdit& bare = *window().bareLine;
+  const int usualLimit = bare.maxLength();
+  bare.setMaxLength(std::numeric_limits<int>::max());
+  for (auto _ : state) {
+    bare.setText(huge);
+    QApplication::processEvents();
+    state.PauseTiming();
+    bare.setText(QStringLiteral("short"));
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  bare.setMaxLength(usualLimit);
+}
+
 // A fixed count: the untimed turn of the event loop of a write-only sample would otherwise make
 // the library run it for minutes to fill its minimum time.
 void repeated(benchmark::internal::Benchmark* b) {
@@ -193,6 +230,8 @@ BENCHMARK(BM_LaunchCodeWrite)->Apply(repeated);
 BENCHMARK(BM_LaunchCodeShown)->Apply(repeated);
 BENCHMARK(BM_LaunchCodeBareLineEdit)->Apply(repeated);
 BENCHMARK(BM_MegabyteLine)->Arg(1)->Arg(0)->Apply(huge);
+BENCHMARK(BM_MegabyteLineKeyed)->Arg(1)->Arg(0)->Apply(huge);
+BENCHMARK(BM_MegabyteBareUnlimitedLineEdit)->Arg(1)->Arg(0)->Apply(huge);
 BENCHMARK(BM_MegabyteMultiLine)->Arg(1)->Arg(0)->Apply(huge);
 
 }  // namespace

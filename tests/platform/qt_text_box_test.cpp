@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTest>
 #include <QTextOption>
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "sample_form.h"
@@ -233,6 +235,91 @@ TEST_F(TextBoxTest, UserTypingChangesOncePerKeyAndSelectionFollowsTheCaret) {
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(box.SelStart(), 6);
   EXPECT_EQ(box.SelLength(), 0);
+}
+
+// Texts longer than Qt's usual limit of a line editor, written by code; each character tells
+// its place, so a part lost or put elsewhere shows.
+QString longText(qsizetype length) {
+  QString text(length, Qt::Uninitialized);
+  for (qsizetype i = 0; i < length; ++i) {
+    text[i] = QChar(static_cast<char16_t>(u'a' + i % 26));
+  }
+  return text;
+}
+
+// A character of two UTF-16 units across the place where a quick look at the text ends.
+QString surrogatePairAt32766() {
+  return longText(32766) + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("tail");
+}
+
+void expectSameText(const QString& kept, const QString& expected) {
+  const auto [k, e] = std::mismatch(kept.begin(), kept.end(), expected.begin(), expected.end());
+  EXPECT_TRUE(k == kept.end() && e == expected.end())
+      << "lengths " << kept.size() << " and " << expected.size() << ", first difference at "
+      << (k - kept.begin());
+}
+
+struct LongTextEdit {
+  const char* action;
+  std::function<void(TextBox&, QWidget*, const QString&)> act;
+  std::function<QString(const QString&)> result;
+  bool caretAtEnd;
+  int changes;  // the paste's row empties the box by code first
+};
+
+TEST_F(TextBoxTest, UsersEditOfALongLineKeepsTheWholeText) {
+  const LongTextEdit edits[] = {
+      {"types at the end",
+       [](TextBox&, QWidget* editor, const QString&) {
+         QTest::keyClick(editor, Qt::Key_End);
+         QTest::keyClick(editor, Qt::Key_Q);
+       },
+       [](const QString& text) { return QString(text).append(u'q'); }, true, 1},
+      {"deletes the first character",
+       [](TextBox&, QWidget* editor, const QString&) {
+         QTest::keyClick(editor, Qt::Key_Home);
+         QTest::keyClick(editor, Qt::Key_Delete);
+       },
+       [](const QString& text) { return text.mid(1); }, false, 1},
+      {"selects all and types",
+       [](TextBox&, QWidget* editor, const QString&) {
+         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+         QTest::keyClick(editor, Qt::Key_Q);
+       },
+       [](const QString&) { return QStringLiteral("q"); }, true, 1},
+      {"types where code put the caret, at the end",
+       [](TextBox& box, QWidget* editor, const QString&) {
+         box.setSelStart(box.TextLength());
+         QTest::keyClick(editor, Qt::Key_Q);
+       },
+       [](const QString& text) { return QString(text).append(u'q'); }, true, 1},
+      {"pastes the text into the emptied box",
+       [](TextBox& box, QWidget* editor, const QString& text) {
+         box.setText("");
+         QGuiApplication::clipboard()->setText(text);
+         QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+       },
+       [](const QString& text) { return text; }, true, 2},
+  };
+  const QString texts[] = {longText(40'000), longText(1'000'000), surrogatePairAt32766()};
+  TextBox& box = form->textBox("txtInFrame");
+  QWidget* editor = widget("txtInFrame");
+  for (const QString& text : texts) {
+    for (const LongTextEdit& edit : edits) {
+      SCOPED_TRACE(testing::Message() << text.size() << " characters, " << edit.action);
+      box.setText(text.toStdString());
+      QApplication::processEvents();
+      int changes = 0;
+      box.onChange = [&] { ++changes; };
+      edit.act(box, editor, text);
+      const QString expected = edit.result(text);
+      expectSameText(QString::fromStdString(box.Text()), expected);
+      EXPECT_EQ(box.TextLength(), expected.size());
+      EXPECT_EQ(box.SelStart(), edit.caretAtEnd ? expected.size() : 0);
+      EXPECT_EQ(changes, edit.changes);
+      box.onChange = nullptr;
+    }
+  }
 }
 
 TEST_F(TextBoxTest, UserLineBreakComesBackAsCrLf) {

@@ -33,7 +33,8 @@ bool isInput(QEvent::Type type) {
 
 }  // namespace
 
-DeferredView::DeferredView(QWidget* editor, QWidget* viewport, std::function<void()> update)
+DeferredView::DeferredView(QWidget* editor, QWidget* viewport,
+                           std::function<void(bool forInput)> update)
     : QObject(editor), update_(std::move(update)) {
   editor->installEventFilter(this);
   if (viewport != nullptr) {
@@ -53,22 +54,24 @@ void DeferredView::schedule() {
       this,
       [this] {
         posted_ = false;
-        flush();
+        flush(false);
       },
       Qt::QueuedConnection);
 }
 
-void DeferredView::flush() {
+void DeferredView::scheduleBeforeInput() { pending_ = true; }
+
+void DeferredView::flush(bool forInput) {
   if (!pending_) {
     return;
   }
   pending_ = false;
-  update_();
+  update_(forInput);
 }
 
 bool DeferredView::eventFilter(QObject* /*watched*/, QEvent* event) {
   if (pending_ && isInput(event->type())) {
-    flush();
+    flush(true);
   }
   return false;
 }

@@ -14,19 +14,24 @@ namespace brisklet::platform::qt {
 // what the program last wrote.
 class DeferredView : public QObject {
  public:
-  // Watches editor and, for a scroll area, its viewport; lives as long as editor does.
-  DeferredView(QWidget* editor, QWidget* viewport, std::function<void()> update);
+  // Watches editor and, for a scroll area, its viewport; lives as long as editor does. update is
+  // told whether input for the editor waits on it.
+  DeferredView(QWidget* editor, QWidget* viewport, std::function<void(bool forInput)> update);
 
   void schedule();
-  // Updates the editor now if an update is waiting.
-  void flush();
+  // Asks for an update before the next input only: the editor shows enough to be looked at, not
+  // enough to be edited.
+  void scheduleBeforeInput();
   bool pending() const { return pending_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  std::function<void()> update_;
+  // Updates the editor now if an update is waiting.
+  void flush(bool forInput);
+
+  std::function<void(bool forInput)> update_;
   bool pending_ = false;
   bool posted_ = false;
 };

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "platform/platform_error.h"
@@ -28,6 +29,8 @@ QWidget* makeEditor(const ControlSpec& spec, QWidget* parent,
                     std::function<QString()> keptSelection) {
   if (!spec.multiLine) {
     auto* edit = new QLineEdit(parent);
+    // Qt's default of 32767 would cut a longer text and refuse typing into it.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     if (spec.borderless) {
       // A box without border shows its text from its very edge, so a designed width that just
       // holds its text shows all of it.
@@ -67,6 +70,10 @@ bool hasWordLongerThan(const QString& text, qsizetype longest) {
   return false;
 }
 
+// Until the user acts on a single-line box, it shows at most this much of a text: far more than
+// its width holds, and quick to lay out.
+constexpr qsizetype kLineShownUntilInput = 32767;
+
 bool isCrLfAt(const QString& text, qsizetype i) {
   return text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
 }
@@ -82,10 +89,13 @@ QtTextBox::QtTextBox(const ControlSpec& spec, QWidget* parent, TwipsScale scale)
   if (spec.backColor) {
     setBackColor(*spec.backColor);
   }
-  showText();
+  showText(false);
   deferred_ =
       new DeferredView(&widget(), plainEdit() != nullptr ? plainEdit()->viewport() : nullptr,
-                       [this] { showPending(); });
+                       [this](bool forInput) { showPending(forInput); });
+  if (partShown_) {
+    deferred_->scheduleBeforeInput();
+  }
   auto clicked = [this] {
     if (onClick) {
       onClick();
@@ -234,15 +244,29 @@ void QtTextBox::showLater(bool text) {
   deferred_->schedule();
 }
 
-void QtTextBox::showPending() {
-  if (std::exchange(textPending_, false)) {
-    showText();
+void QtTextBox::showPending(bool forInput) {
+  if (std::exchange(textPending_, false) ||
+      (partShown_ && lineShownLength(forInput) == text_.size())) {
+    showText(forInput);
   } else {
     showSelection();
   }
+  if (partShown_) {
+    deferred_->scheduleBeforeInput();
+  }
 }
 
-void QtTextBox::showText() {
+qsizetype QtTextBox::lineShownLength(bool forInput) const {
+  if (forInput || text_.size() <= kLineShownUntilInput ||
+      selStart_ + selLength_ > kLineShownUntilInput) {
+    return text_.size();
+  }
+  // A cut between the halves of a surrogate pair would show half a character.
+  return text_[kLineShownUntilInput - 1].isHighSurrogate() ? kLineShownUntilInput - 1
+                                                           : kLineShownUntilInput;
+}
+
+void QtTextBox::showText(bool forInput) {
   showing_ = true;
   if (QPlainTextEdit* edit = plainEdit()) {
     const QString shown = shownText();
@@ -255,7 +279,9 @@ void QtTextBox::showText() {
     }
     edit->setPlainText(shown);
   } else {
-    lineEdit()->setText(text_);
+    const qsizetype shown = lineShownLength(forInput);
+    partShown_ = shown < text_.size();
+    lineEdit()->setText(partShown_ ? text_.left(shown) : text_);
   }
   showing_ = false;
   showSelection();

@@ -18,6 +18,10 @@ namespace brisklet::platform::qt {
 // Reads, writes and Change all work on the kept text at once; the editor takes a written text
 // and selection on the next turn of the event loop (once for several writes), or before any
 // input reaches it, whichever comes first.
+//
+// A single-line editor takes any length from the user. Qt lays out its one line whole at every
+// change, a third of a second for a megabyte, so until input reaches it, it may show only the
+// start of a long text; the rest is put in before the user can act on it.
 class QtTextBox : public WidgetControl<TextBox> {
  public:
   QtTextBox(const ControlSpec& spec, QWidget* parent, TwipsScale scale);
@@ -43,12 +47,14 @@ class QtTextBox : public WidgetControl<TextBox> {
   QString shownText() const;
   int shownPosition(int position) const;
   int keptPosition(int shownPosition) const;
+  // How much of the kept text, from its start, the single-line editor is to hold.
+  qsizetype lineShownLength(bool forInput) const;
   // Puts the kept text and selection into the editor now.
-  void showText();
+  void showText(bool forInput);
   void showSelection();
   // Brings the editor in line on the next turn of the event loop.
   void showLater(bool text);
-  void showPending();
+  void showPending(bool forInput);
   void takeUserEdit();
   // The part of the kept text that the editor's selection covers, for its copy and drag.
   QString keptSelection() const;
@@ -63,6 +69,7 @@ class QtTextBox : public WidgetControl<TextBox> {
   bool painted_ = false;      // a back colour was set: the box no longer just takes the palette's
   bool showing_ = false;      // set while the editor is brought in line with the kept text
   bool textPending_ = false;  // the editor holds an older text than the kept one
+  bool partShown_ = false;    // the single-line editor holds only the start of the kept text
   QPointer<DeferredView> deferred_;
 };
 
