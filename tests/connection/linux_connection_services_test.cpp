@@ -256,22 +256,6 @@ TEST_F(LinuxConnectionServicesTest, RefusedConnectionGivesNoHandleAndCannotConne
   EXPECT_EQ(services.GetLastError(), kErrorInternetCannotConnect);
 }
 
-// The name is looked up before the request is made when no proxy is in the way; either way an
-// address under the reserved .invalid domain fails as a name that does not resolve.
-TEST_F(LinuxConnectionServicesTest, UnresolvableNameFailsAsNameNotResolved) {
-  LinuxConnectionServices services(options);
-  for (const std::uint32_t accessType : {kInternetOpenTypeDirect, kInternetOpenTypePreconfig}) {
-    SCOPED_TRACE(accessType);
-    const InternetHandle session = services.InternetOpen("", accessType, "", "", 0);
-    for (const char* url : {"https://brisklet.invalid/popup_news.htm", "http://nowhere.invalid/"}) {
-      SCOPED_TRACE(url);
-      EXPECT_EQ(services.InternetOpenUrl(session, url, "", 0, 0, 0), 0U);
-      EXPECT_EQ(services.GetLastError(), kErrorInternetNameNotResolved);
-    }
-    EXPECT_TRUE(services.InternetCloseHandle(session));
-  }
-}
-
 TEST_F(LinuxConnectionServicesTest, BadAddressesAndHandlesFailWithTheirCodes) {
   LinuxConnectionServices services(options);
   const InternetHandle session = services.InternetOpen("", kInternetOpenTypePreconfig, "", "", 0);

@@ -4,7 +4,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QHostAddress>
-#include <QHostInfo>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -14,7 +13,6 @@
 #include <QUrl>
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 #include "platform/qt/connection_messages.h"
 #include "platform/qt/window_handles.h"
@@ -131,24 +129,6 @@ void pause(std::chrono::milliseconds interval) {
   QEventLoop loop;
   QTimer::singleShot(interval, &loop, &QEventLoop::quit);
   loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-// Whether host has an address; nothing when the deadline passed first.
-std::optional<bool> lookUp(const QString& host, const QDeadlineTimer& deadline) {
-  QEventLoop loop;
-  std::optional<bool> found;
-  const int id = QHostInfo::lookupHost(host, &loop, [&](const QHostInfo& info) {
-    found = info.error() == QHostInfo::NoError && !info.addresses().isEmpty();
-    loop.quit();
-  });
-  if (!found) {
-    QTimer::singleShot(static_cast<int>(deadline.remainingTime()), &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-  }
-  if (!found) {
-    QHostInfo::abortHostLookup(id);
-  }
-  return found;
 }
 
 bool askWithMessageBox(QWidget* parent, const std::string& url) {
@@ -307,29 +287,14 @@ std::uint32_t LinuxConnectionServices::request(const Session& session, const QSt
                            line.mid(colon + 1).trimmed().toUtf8());
     }
   }
-  const bool direct = session.accessType == kInternetOpenTypeDirect || bypassesProxy(target.host());
-  const QNetworkProxy proxy = direct ? QNetworkProxy(QNetworkProxy::NoProxy)
-                              : session.accessType == kInternetOpenTypeProxy
-                                  ? proxyAt(session.proxy)
-                                  : proxyAt(proxyVariable(target.scheme()));
-
-  // The deadline covers the whole request, name lookup included.
-  const QDeadlineTimer whole(options_.requestDeadline);
-  if (proxy.type() == QNetworkProxy::NoProxy) {
-    // Without a proxy the name is looked up here first: a name that does not resolve (no
-    // network, a mistyped address) then fails before the request loads its connection and TLS
-    // libraries, which would stay in memory for the rest of the program. A name that resolves
-    // stays in Qt's lookup cache, where the request finds it.
-    const std::optional<bool> found = lookUp(target.host(), whole);
-    if (!found) {
-      return kErrorInternetTimeout;
-    }
-    if (!*found) {
-      return kErrorInternetNameNotResolved;
-    }
+  if (session.accessType == kInternetOpenTypeDirect || bypassesProxy(target.host())) {
+    network_->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+  } else if (session.accessType == kInternetOpenTypeProxy) {
+    network_->setProxy(proxyAt(session.proxy));
+  } else {
+    network_->setProxy(proxyAt(proxyVariable(target.scheme())));
   }
 
-  network_->setProxy(proxy);
   std::unique_ptr<QNetworkReply> reply(network_->get(request));
   QEventLoop loop;
   bool answered = false;
@@ -350,7 +315,7 @@ std::uint32_t LinuxConnectionServices::request(const Session& session, const QSt
     timedOut = true;
     loop.quit();
   });
-  deadline.start(static_cast<int>(whole.remainingTime()));
+  deadline.start(options_.requestDeadline);
   loop.exec(QEventLoop::ExcludeUserInputEvents);
   answered = answered || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
   const QNetworkReply::NetworkError error = reply->error();
