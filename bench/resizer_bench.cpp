@@ -21,7 +21,7 @@
 #include "platform/control.h"
 #include "platform/conversions.h"
 #include "platform/form.h"
-#include "platform/form_spec.h"
+#include "platform/form_design.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_form_factory.h"
 #include "platform/qt/widget_backed.h"
@@ -32,8 +32,8 @@ namespace {
 
 using brisklet::fakes::FakeForm;
 using brisklet::platform::Control;
-using brisklet::platform::ControlSpec;
-using brisklet::platform::FormSpec;
+using brisklet::platform::ControlDesign;
+using brisklet::platform::FormDesign;
 using brisklet::platform::Kind;
 using brisklet::platform::Rect;
 using brisklet::platform::RoundToInt32;
@@ -119,18 +119,18 @@ void FakeOneResize(benchmark::State& state) {
 // Shown, as a window being dragged is. Nobody listens to its resizes: the benchmark lays it out.
 std::unique_ptr<brisklet::platform::Form> qtWindow() {
   static brisklet::platform::qt::QtFormFactory factory;
-  FormSpec spec{.name = "PopupGenerator",
-                .caption = "Resize benchmark",
-                .clientWidth = kWidth,
-                .clientHeight = kHeight};
+  FormDesign design{.name = "PopupGenerator",
+                    .caption = "Resize benchmark",
+                    .clientWidth = kWidth,
+                    .clientHeight = kHeight};
   static const Kind kinds[] = {Kind::TextBox, Kind::Label, Kind::CheckBox};
   for (int i = 0; i < kControls; ++i) {
-    spec.controls.push_back(ControlSpec{.name = designedName(i),
-                                        .kind = kinds[i % 3],
-                                        .rect = designedRect(i),
-                                        .text = designedName(i)});
+    design.controls.push_back(ControlDesign{.name = designedName(i),
+                                            .kind = kinds[i % 3],
+                                            .rect = designedRect(i),
+                                            .text = designedName(i)});
   }
-  auto form = factory.CreateForm(std::move(spec));
+  auto form = factory.CreateForm(std::move(design));
   form->Show();
   QApplication::processEvents();
   return form;

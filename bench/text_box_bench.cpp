@@ -23,21 +23,21 @@
 #include "generator/popup_script.h"
 #include "generator/popup_settings.h"
 #include "platform/form.h"
-#include "platform/form_spec.h"
+#include "platform/form_design.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_form_factory.h"
 
 namespace {
 
-using brisklet::platform::ControlSpec;
-using brisklet::platform::FormSpec;
+using brisklet::platform::ControlDesign;
+using brisklet::platform::FormDesign;
 using brisklet::platform::Kind;
 
 constexpr std::size_t kMegabyte = std::size_t{1} << 20;
 
-FormSpec boxesSpec() {
-  FormSpec spec{.name = "Boxes", .caption = "Boxes", .clientWidth = 7455, .clientHeight = 2400};
-  spec.controls = {
+FormDesign boxesDesign() {
+  FormDesign design{.name = "Boxes", .caption = "Boxes", .clientWidth = 7455, .clientHeight = 2400};
+  design.controls = {
       {.name = "txtHTML",
        .kind = Kind::TextBox,
        .rect = {120, 120, 7215, 1575},
@@ -48,11 +48,11 @@ FormSpec boxesSpec() {
        .rect = {120, 1800, 5655, 375},
        .font = {"MS Sans Serif", 9.75}},
   };
-  return spec;
+  return design;
 }
 
 struct Window {
-  Window() : form(factory.CreateForm(boxesSpec())) {
+  Window() : form(factory.CreateForm(boxesDesign())) {
     form->Show();
     QWidget* shown = static_cast<brisklet::platform::qt::QtForm&>(*form).window();
     multi = shown->findChild<QWidget*>(QStringLiteral("txtHTML"));

@@ -233,7 +233,7 @@ void throughTheChecks(const std::vector<std::string>& fields, const Switches& sw
   checkTexts(settings, sw);
 }
 
-// The builders on their own also see what the checks refuse (spaces, special characters).
+// The builders on their own also see what the checks refuse (spaces, refused characters).
 void rawRecord(const std::vector<std::string>& fields, const Switches& sw) {
   PopupSettings s;
   s.FunctionName = fields[kName];

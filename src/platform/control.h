@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/form_spec.h"
+#include "platform/form_design.h"
 #include "platform/object.h"
 
 namespace brisklet::platform {

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "platform/control.h"
-#include "platform/form_spec.h"
+#include "platform/form_design.h"
 #include "platform/object.h"
 
 namespace brisklet::platform {
 
-// A top-level window built from its FormSpec. It starts unloaded; Load() (or the first Show())
+// A top-level window built from its FormDesign. It starts unloaded; Load() (or the first Show())
 // builds the controls afresh from the table and runs onLoad. Unload() runs onUnload and destroys
 // the controls, so the next Show() starts as designed. Closing the window by its frame unloads it.
 class Form : public Object {
  public:
-  virtual const FormSpec& Spec() const = 0;
+  virtual const FormDesign& Design() const = 0;
 
   virtual bool IsLoaded() const = 0;
   virtual void Load() = 0;
@@ -62,7 +62,7 @@ bool IsForm(const Object* object);
 class FormFactory {
  public:
   virtual ~FormFactory() = default;
-  virtual std::unique_ptr<Form> CreateForm(FormSpec spec) = 0;
+  virtual std::unique_ptr<Form> CreateForm(FormDesign design) = 0;
 };
 
 }  // namespace brisklet::platform

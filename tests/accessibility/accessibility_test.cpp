@@ -16,9 +16,9 @@
 namespace brisklet::platform::qt {
 namespace {
 
-FormSpec keyboardFormSpec() {
-  FormSpec spec{.name = "Keys", .caption = "Keys", .clientWidth = 6000, .clientHeight = 3000};
-  spec.controls = {
+FormDesign keyboardFormDesign() {
+  FormDesign design{.name = "Keys", .caption = "Keys", .clientWidth = 6000, .clientHeight = 3000};
+  design.controls = {
       {"cmdGo", Kind::CommandButton, "", {120, 120, 1215, 375}, "Generate"},
       {.name = "cmdOff",
        .kind = Kind::CommandButton,
@@ -34,12 +34,12 @@ FormSpec keyboardFormSpec() {
       {"optBack", Kind::OptionButton, "", {1200, 960, 975, 255}, "In Back"},
       {"txtName", Kind::TextBox, "", {120, 1320, 1335, 285}, "tovaPopup"},
   };
-  return spec;
+  return design;
 }
 
 class KeyboardTest : public ::testing::Test {
  protected:
-  KeyboardTest() : form(factory.CreateForm(keyboardFormSpec())) {
+  KeyboardTest() : form(factory.CreateForm(keyboardFormDesign())) {
     form->Show();
     QAccessible::setActive(true);
   }
@@ -152,10 +152,10 @@ TEST_F(KeyboardTest, HintIsTheAccessibleDescriptionWhileItsTipLives) {
 
 // Declared out of reading order: a frame whose block holds its contents and the box over it,
 // and a button a little lower than the text box beside it.
-FormSpec scrambledFormSpec() {
-  FormSpec spec{
+FormDesign scrambledFormDesign() {
+  FormDesign design{
       .name = "Scrambled", .caption = "Scrambled", .clientWidth = 6000, .clientHeight = 3000};
-  spec.controls = {
+  design.controls = {
       {"cmdLast", Kind::CommandButton, "", {120, 2400, 1215, 375}, "Close"},
       {"Frame1", Kind::Frame, "", {3000, 120, 2500, 1500}},
       {"chkInFrame", Kind::CheckBox, "Frame1", {120, 240, 1500, 255}, "In frame"},
@@ -164,12 +164,12 @@ FormSpec scrambledFormSpec() {
       {"txtFirst", Kind::TextBox, "", {120, 120, 1335, 285}, "first"},
       {"cmdBeside", Kind::CommandButton, "", {1560, 180, 1215, 375}, "Beside"},
   };
-  return spec;
+  return design;
 }
 
 TEST(TabOrderTest, FollowsTheReadingOrderOfTheWindow) {
   QtFormFactory factory;
-  std::unique_ptr<Form> form = factory.CreateForm(scrambledFormSpec());
+  std::unique_ptr<Form> form = factory.CreateForm(scrambledFormDesign());
   form->Show();
   QWidget* window = static_cast<QtForm&>(*form).window();
   const QStringList expected = {QStringLiteral("txtFirst"), QStringLiteral("cmdBeside"),

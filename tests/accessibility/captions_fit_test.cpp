@@ -14,7 +14,7 @@
 #include "platform/form.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_form_factory.h"
-#include "windows/closers/davuvirav_spec.h"
+#include "windows/closers/davuvirav_design.h"
 #include "windows/generator/popup_generator_form.h"
 
 namespace brisklet::platform::qt {
@@ -22,7 +22,7 @@ namespace {
 
 struct Window {
   const char* label;
-  std::function<FormSpec()> spec;
+  std::function<FormDesign()> design;
 };
 
 void PrintTo(const Window& w, std::ostream* os) { *os << w.label; }
@@ -42,7 +42,7 @@ class CaptionsFitTest : public ::testing::TestWithParam<Window> {};
 
 TEST_P(CaptionsFitTest, EveryBoxShowsItsWholeCaptionInItsDesignedWidth) {
   QtFormFactory factory;
-  std::unique_ptr<Form> form = factory.CreateForm(GetParam().spec());
+  std::unique_ptr<Form> form = factory.CreateForm(GetParam().design());
   form->Load();
   const auto buttons = static_cast<QtForm&>(*form).window()->findChildren<QAbstractButton*>();
   int boxes = 0;
@@ -60,7 +60,7 @@ TEST_P(CaptionsFitTest, EveryBoxShowsItsWholeCaptionInItsDesignedWidth) {
 
 const Window kWindows[] = {
     {"PopupGenerator", windows::generator::PopupGeneratorForm},
-    {"Davuvirav", closers::DavuviravSpec},
+    {"Davuvirav", closers::DavuviravDesign},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, CaptionsFitTest, ::testing::ValuesIn(kWindows),

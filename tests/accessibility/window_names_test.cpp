@@ -12,7 +12,7 @@
 #include "platform/form.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_form_factory.h"
-#include "windows/closers/davuvirav_spec.h"
+#include "windows/closers/davuvirav_design.h"
 #include "windows/generator/popup_generator_form.h"
 
 namespace brisklet::platform::qt {
@@ -25,7 +25,7 @@ struct NameCase {
 
 struct WindowCase {
   const char* label;
-  std::function<FormSpec()> spec;
+  std::function<FormDesign()> design;
   std::vector<NameCase> names;
 };
 
@@ -38,7 +38,7 @@ std::string accessibleName(QWidget* widget) {
 
 class WindowNamesTest : public ::testing::TestWithParam<WindowCase> {
  protected:
-  WindowNamesTest() : form(factory.CreateForm(GetParam().spec())) {
+  WindowNamesTest() : form(factory.CreateForm(GetParam().design())) {
     form->Load();
     QAccessible::setActive(true);
   }
@@ -61,9 +61,9 @@ TEST_P(WindowNamesTest, BoxesAndFramesAreNamedAsTheWindowShowsThem) {
 }
 
 TEST_P(WindowNamesTest, EveryControlHasAnAccessibleName) {
-  for (const ControlSpec& spec : form->Spec().controls) {
-    SCOPED_TRACE(spec.name);
-    QWidget* control = widget(spec.name);
+  for (const ControlDesign& design : form->Design().controls) {
+    SCOPED_TRACE(design.name);
+    QWidget* control = widget(design.name);
     ASSERT_NE(control, nullptr);
     EXPECT_FALSE(accessibleName(control).empty());
   }
@@ -93,7 +93,7 @@ const WindowCase kWindows[] = {
          {"lblFunctionname", "Function Name"},
      }},
     {"Davuvirav",
-     closers::DavuviravSpec,
+     closers::DavuviravDesign,
      {
          {"txtHTML1", "Snippet"},
          {"Frame1", "Kind of closer"},
@@ -107,11 +107,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowNamesTest, ::testing::ValuesIn(kWindows)
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(AccessibleNameTableTest, ANameForAControlTheWindowLacksIsRefused) {
-  FormSpec spec{.name = "Named", .caption = "Named", .clientWidth = 3000, .clientHeight = 2000};
-  spec.controls = {{"txtOne", Kind::TextBox, "", {120, 120, 1335, 285}, "one"}};
-  spec.accessibleNames = {{"txtTwo", "Two"}};
+  FormDesign design{.name = "Named", .caption = "Named", .clientWidth = 3000, .clientHeight = 2000};
+  design.controls = {{"txtOne", Kind::TextBox, "", {120, 120, 1335, 285}, "one"}};
+  design.accessibleNames = {{"txtTwo", "Two"}};
   QtFormFactory factory;
-  std::unique_ptr<Form> form = factory.CreateForm(spec);
+  std::unique_ptr<Form> form = factory.CreateForm(design);
   EXPECT_THROW(form->Load(), std::logic_error);
 }
 

@@ -96,7 +96,7 @@ TEST_F(FormTest, AButtonMayUnloadItsOwnForm) {
 }
 
 TEST_F(FormTest, ResizeRunsOnEveryChangeOfSize) {
-  auto fresh = factory.CreateForm(sampleFormSpec());
+  auto fresh = factory.CreateForm(sampleFormDesign());
   int resizes = 0;
   fresh->onResize = [&] { ++resizes; };
   fresh->Show();

@@ -16,9 +16,9 @@ namespace brisklet::platform::qt {
 namespace {
 
 // Borderless boxes as the windows design them: each width was chosen to just hold its text.
-FormSpec borderlessBoxesSpec() {
-  FormSpec spec{.name = "Boxes", .caption = "Boxes", .clientWidth = 6000, .clientHeight = 3000};
-  spec.controls = {
+FormDesign borderlessBoxesDesign() {
+  FormDesign design{.name = "Boxes", .caption = "Boxes", .clientWidth = 6000, .clientHeight = 3000};
+  design.controls = {
       {.name = "txtLink",
        .kind = Kind::TextBox,
        .rect = {120, 120, 1935, 240},
@@ -40,7 +40,7 @@ FormSpec borderlessBoxesSpec() {
        .font = {"Arial", 9, true},
        .borderless = true},
   };
-  return spec;
+  return design;
 }
 
 // The first and one past the last column of `image` holding a pixel unlike its top-left one.
@@ -78,7 +78,7 @@ int freeInkWidth(const QLineEdit& edit) {
 
 class BorderlessBoxTest : public ::testing::Test {
  protected:
-  BorderlessBoxTest() : form(factory.CreateForm(borderlessBoxesSpec())) {
+  BorderlessBoxTest() : form(factory.CreateForm(borderlessBoxesDesign())) {
     form->Show();
     TextBox& tight = form->textBox("txtTight");
     const QLineEdit* shown = edit("txtTight");

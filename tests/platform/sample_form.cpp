@@ -6,11 +6,11 @@
 
 namespace brisklet::platform::qt {
 
-FormSpec sampleFormSpec() {
-  const FontSpec arial9Bold{"Arial", 9, true};
-  FormSpec spec{
+FormDesign sampleFormDesign() {
+  const FontDesign arial9Bold{"Arial", 9, true};
+  FormDesign design{
       .name = "Sample", .caption = "Sample window", .clientWidth = 6000, .clientHeight = 4500};
-  spec.controls = {
+  design.controls = {
       {"Frame1", Kind::Frame, "", {120, 120, 3000, 1500}},
       {"chkInFrame", Kind::CheckBox, "Frame1", {120, 240, 1500, 255}, "In frame", arial9Bold},
       {"txtInFrame", Kind::TextBox, "Frame1", {120, 600, 1335, 285}, "tovaPopup"},
@@ -43,15 +43,15 @@ FormSpec sampleFormSpec() {
        .borderless = true},
       {"WebBrowser1", Kind::WebBrowser, "", {3240, 3120, 2500, 1200}},
   };
-  spec.menus = {
+  design.menus = {
       {"mnuLaunch", "Launch Mode", "", false},
       {"mnuOnLoad", "On Load", "mnuLaunch"},
       {"mnuStandardLink", "Standard Link", "mnuLaunch", true, true},
   };
-  return spec;
+  return design;
 }
 
-SampleFormTest::SampleFormTest() : form(factory.CreateForm(sampleFormSpec())) { form->Show(); }
+SampleFormTest::SampleFormTest() : form(factory.CreateForm(sampleFormDesign())) { form->Show(); }
 
 QWidget* SampleFormTest::window() const { return static_cast<QtForm&>(*form).window(); }
 

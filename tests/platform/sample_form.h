@@ -12,7 +12,7 @@ namespace brisklet::platform::qt {
 
 // A small window with one control of every kind, a frame with contents, a check box over the
 // frame and a hidden pop-up menu.
-FormSpec sampleFormSpec();
+FormDesign sampleFormDesign();
 
 // The sample window, shown; its widgets found by control name.
 class SampleFormTest : public ::testing::Test {

@@ -21,10 +21,10 @@
 namespace brisklet::resizer {
 namespace {
 
-using platform::ControlSpec;
-using platform::FormSpec;
+using platform::ControlDesign;
+using platform::FormDesign;
 using platform::Kind;
-using platform::MenuSpec;
+using platform::MenuDesign;
 using platform::Rect;
 using platform::qt::QtForm;
 using platform::qt::QtFormFactory;
@@ -56,22 +56,22 @@ QRect scaledPixels(const QRect& rect, double across, double down) {
 class ResizerQtTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FormSpec spec{.name = "PopupGenerator",
-                  .caption = "Resized",
-                  .clientWidth = kClient.width() * scale.x,
-                  .clientHeight = kClient.height() * scale.y};
+    FormDesign design{.name = "PopupGenerator",
+                      .caption = "Resized",
+                      .clientWidth = kClient.width() * scale.x,
+                      .clientHeight = kClient.height() * scale.y};
     for (const Designed& d : kDesigned) {
-      spec.controls.push_back(
-          ControlSpec{.name = d.name,
-                      .kind = d.kind,
-                      .container = d.container,
-                      .rect = {d.pixels.x() * scale.x, d.pixels.y() * scale.y,
-                               d.pixels.width() * scale.x, d.pixels.height() * scale.y},
-                      .text = d.name});
+      design.controls.push_back(
+          ControlDesign{.name = d.name,
+                        .kind = d.kind,
+                        .container = d.container,
+                        .rect = {d.pixels.x() * scale.x, d.pixels.y() * scale.y,
+                                 d.pixels.width() * scale.x, d.pixels.height() * scale.y},
+                        .text = d.name});
     }
-    spec.menus = {MenuSpec{"mnuLaunch", "Launch Mode", "", false},
-                  MenuSpec{"mnuOnLoad", "On Load", "mnuLaunch"}};
-    form = factory.CreateForm(spec);
+    design.menus = {MenuDesign{"mnuLaunch", "Launch Mode", "", false},
+                    MenuDesign{"mnuOnLoad", "On Load", "mnuLaunch"}};
+    form = factory.CreateForm(design);
     // As the windows do: the Resizer exists once the form is loaded and hears every resize,
     // so it records at the first showing.
     form->onResize = [this] { resizer.Resize(form.get()); };

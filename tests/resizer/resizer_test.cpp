@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/form_spec.h"
+#include "platform/form_design.h"
 #include "support/fake_form.h"
 
 namespace brisklet::resizer {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/control.h"
-#include "platform/form_spec.h"
+#include "platform/form_design.h"
 
 namespace brisklet::fakes {
 

@@ -19,8 +19,8 @@ std::int32_t nextFormHandle() {
 
 FakeForm::FakeForm(std::string name, double width, double height)
     : width_(width), height_(height), handle_(nextFormHandle()) {
-  spec_.name = name;
-  spec_.caption = std::move(name);
+  design_.name = name;
+  design_.caption = std::move(name);
 }
 
 FakeControl& FakeForm::addControl(std::string name, platform::Rect rect) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/form.h"
-#include "platform/form_spec.h"
+#include "platform/form_design.h"
 #include "support/fake_control.h"
 #include "support/fake_menu_item.h"
 
@@ -28,13 +28,13 @@ class FakeForm : public platform::Form {
   void failSizeReads(bool fail) { failSizeReads_ = fail; }
   void failControls(bool fail) { failControls_ = fail; }
 
-  const platform::FormSpec& Spec() const override { return spec_; }
+  const platform::FormDesign& Design() const override { return design_; }
   bool IsLoaded() const override { return loaded_; }
   void Load() override;
   void Show() override;
   void Unload() override;
   bool IsVisible() const override { return visible_; }
-  std::string Caption() const override { return spec_.caption; }
+  std::string Caption() const override { return design_.caption; }
   double Height() const override;
   void setHeight(double twips) override { height_ = twips; }
   double Width() const override;
@@ -46,7 +46,7 @@ class FakeForm : public platform::Form {
   platform::Control& control(std::string_view name) override;
 
  private:
-  platform::FormSpec spec_;
+  platform::FormDesign design_;
   double width_;
   double height_;
   std::int32_t handle_;

@@ -5,13 +5,14 @@
 
 namespace brisklet::platform::qt {
 
-QtCheckBox::QtCheckBox(const ControlSpec& spec, QWidget* parent, TwipsScale scale)
-    : WidgetControl(spec.name, new QCheckBox(QString::fromStdString(spec.text), parent), scale) {
-  if (spec.alignRight) {
+QtCheckBox::QtCheckBox(const ControlDesign& design, QWidget* parent, TwipsScale scale)
+    : WidgetControl(design.name, new QCheckBox(QString::fromStdString(design.text), parent),
+                    scale) {
+  if (design.alignRight) {
     box().setLayoutDirection(Qt::RightToLeft);
   }
   box().setStyle(CaptionSpacingStyle::instance());
-  box().setChecked(spec.value == 1);
+  box().setChecked(design.value == 1);
   // Only a user's click: writes from code run onClick themselves, so one change runs it once.
   QObject::connect(&box(), &QCheckBox::clicked, [this] {
     if (onClick) {

@@ -2,14 +2,14 @@
 
 #include <QCheckBox>
 
-#include "platform/form_spec.h"
+#include "platform/form_design.h"
 #include "platform/qt/widget_control.h"
 
 namespace brisklet::platform::qt {
 
 class QtCheckBox : public WidgetControl<CheckBox> {
  public:
-  QtCheckBox(const ControlSpec& spec, QWidget* parent, TwipsScale scale);
+  QtCheckBox(const ControlDesign& design, QWidget* parent, TwipsScale scale);
 
   std::string Caption() const override;
   int Value() const override;

@@ -2,8 +2,9 @@
 
 namespace brisklet::platform::qt {
 
-QtCommandButton::QtCommandButton(const ControlSpec& spec, QWidget* parent, TwipsScale scale)
-    : WidgetControl(spec.name, new QPushButton(QString::fromStdString(spec.text), parent), scale) {
+QtCommandButton::QtCommandButton(const ControlDesign& design, QWidget* parent, TwipsScale scale)
+    : WidgetControl(design.name, new QPushButton(QString::fromStdString(design.text), parent),
+                    scale) {
   QObject::connect(static_cast<QPushButton*>(&widget()), &QPushButton::clicked, [this] {
     if (onClick) {
       onClick();

@@ -2,14 +2,14 @@
 
 #include <QPushButton>
 
-#include "platform/form_spec.h"
+#include "platform/form_design.h"
 #include "platform/qt/widget_control.h"
 
 namespace brisklet::platform::qt {
 
 class QtCommandButton : public WidgetControl<CommandButton> {
  public:
-  QtCommandButton(const ControlSpec& spec, QWidget* parent, TwipsScale scale);
+  QtCommandButton(const ControlDesign& design, QWidget* parent, TwipsScale scale);
 
   std::string Caption() const override;
 };

@@ -24,11 +24,11 @@
 namespace brisklet::platform::qt {
 namespace {
 
-QFont fontFor(const FontSpec& spec, const QFont& inherited) {
-  QFont font(QString::fromStdString(spec.name));
-  font.setPointSizeF(spec.size > 0 ? spec.size : inherited.pointSizeF());
-  font.setBold(spec.bold);
-  font.setUnderline(spec.underline);
+QFont fontFor(const FontDesign& design, const QFont& inherited) {
+  QFont font(QString::fromStdString(design.name));
+  font.setPointSizeF(design.size > 0 ? design.size : inherited.pointSizeF());
+  font.setBold(design.bold);
+  font.setUnderline(design.underline);
   return font;
 }
 
@@ -38,8 +38,8 @@ bool overlaps(const Rect& a, const Rect& b) {
 }
 
 template <class T>
-std::unique_ptr<Control> make(const ControlSpec& spec, QWidget* parent, TwipsScale scale) {
-  return std::make_unique<T>(spec, parent, scale);
+std::unique_ptr<Control> make(const ControlDesign& design, QWidget* parent, TwipsScale scale) {
+  return std::make_unique<T>(design, parent, scale);
 }
 
 QWidget& widgetOf(Control& control) { return dynamic_cast<WidgetBacked&>(control).widget(); }
@@ -69,11 +69,11 @@ std::vector<std::size_t> readingOrder(const std::vector<Rect>& places) {
 
 }  // namespace
 
-QtForm::QtForm(FormSpec spec) : spec_(std::move(spec)) {}
+QtForm::QtForm(FormDesign design) : design_(std::move(design)) {}
 
 QtForm::~QtForm() { delete window_.data(); }
 
-const FormSpec& QtForm::Spec() const { return spec_; }
+const FormDesign& QtForm::Design() const { return design_; }
 
 bool QtForm::IsLoaded() const { return !window_.isNull(); }
 
@@ -94,7 +94,7 @@ void QtForm::Show() {
   }
   if (!shown_) {
     shown_ = true;
-    if (spec_.centred) {
+    if (design_.centred) {
       centreOnScreen();
     }
   }
@@ -107,7 +107,7 @@ void QtForm::Unload() { unloadNow(); }
 
 bool QtForm::IsVisible() const { return IsLoaded() && window_->isVisible(); }
 
-std::string QtForm::Caption() const { return spec_.caption; }
+std::string QtForm::Caption() const { return design_.caption; }
 
 QSize QtForm::frameExtra() const {
   // Known only once the window manager has framed the shown window; until then zero.
@@ -168,7 +168,7 @@ Control& QtForm::control(std::string_view name) {
       return *c;
     }
   }
-  throw std::logic_error(spec_.name + " has no control " + std::string(name));
+  throw std::logic_error(design_.name + " has no control " + std::string(name));
 }
 
 QWidget* QtForm::window() const { return window_.data(); }
@@ -192,24 +192,24 @@ void QtForm::build() {
         }
       },
       [this] { return unloadNow(); });
-  window_->setObjectName(QString::fromStdString(spec_.name));
+  window_->setObjectName(QString::fromStdString(design_.name));
   enterKeyClicks_ = new EnterKeyClicks(window_.data());
-  window_->setWindowTitle(QString::fromStdString(spec_.caption));
-  if (!spec_.font.name.empty()) {
-    window_->setFont(fontFor(spec_.font, window_->font()));
+  window_->setWindowTitle(QString::fromStdString(design_.caption));
+  if (!design_.font.name.empty()) {
+    window_->setFont(fontFor(design_.font, window_->font()));
   }
-  if (!spec_.icon.empty()) {
-    window_->setWindowIcon(QIcon(QString::fromStdString(spec_.icon)));
+  if (!design_.icon.empty()) {
+    window_->setWindowIcon(QIcon(QString::fromStdString(design_.icon)));
   }
-  const QSize client(twipsToPixels(spec_.clientWidth, scale_.x),
-                     twipsToPixels(spec_.clientHeight, scale_.y));
+  const QSize client(twipsToPixels(design_.clientWidth, scale_.x),
+                     twipsToPixels(design_.clientHeight, scale_.y));
   window_->resize(client);
-  if (!spec_.sizable) {
+  if (!design_.sizable) {
     window_->setFixedSize(client);
     window_->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   }
-  for (const ControlSpec& spec : spec_.controls) {
-    controls_.push_back(buildControl(spec));
+  for (const ControlDesign& design : design_.controls) {
+    controls_.push_back(buildControl(design));
   }
   raiseControlsOverFrames();
   orderTabsByReading();
@@ -217,76 +217,76 @@ void QtForm::build() {
   buildMenus();
 }
 
-std::unique_ptr<Control> QtForm::buildControl(const ControlSpec& spec) {
+std::unique_ptr<Control> QtForm::buildControl(const ControlDesign& design) {
   QWidget* parent = window_.data();
-  if (!spec.container.empty()) {
-    const auto frame = frames_.find(spec.container);
+  if (!design.container.empty()) {
+    const auto frame = frames_.find(design.container);
     if (frame == frames_.end()) {
-      throw std::logic_error(spec.name + " lies in " + spec.container +
+      throw std::logic_error(design.name + " lies in " + design.container +
                              ", which is no frame listed before it");
     }
     parent = frame->second;
   }
   std::unique_ptr<Control> control;
-  switch (spec.kind) {
+  switch (design.kind) {
     case Kind::Frame:
-      control = make<QtFrame>(spec, parent, scale_);
+      control = make<QtFrame>(design, parent, scale_);
       break;
     case Kind::Label:
-      control = make<QtLabel>(spec, parent, scale_);
+      control = make<QtLabel>(design, parent, scale_);
       break;
     case Kind::TextBox:
-      control = make<QtTextBox>(spec, parent, scale_);
+      control = make<QtTextBox>(design, parent, scale_);
       break;
     case Kind::CheckBox:
-      control = make<QtCheckBox>(spec, parent, scale_);
+      control = make<QtCheckBox>(design, parent, scale_);
       break;
     case Kind::OptionButton:
-      control = make<QtOptionButton>(spec, parent, scale_);
+      control = make<QtOptionButton>(design, parent, scale_);
       break;
     case Kind::CommandButton:
-      control = make<QtCommandButton>(spec, parent, scale_);
+      control = make<QtCommandButton>(design, parent, scale_);
       break;
     case Kind::ScrollBar:
-      control = make<QtScrollBar>(spec, parent, scale_);
+      control = make<QtScrollBar>(design, parent, scale_);
       break;
     case Kind::WebBrowser:
-      control = make<QtWebBrowserPane>(spec, parent, scale_);
+      control = make<QtWebBrowserPane>(design, parent, scale_);
       break;
   }
   QWidget& widget = widgetOf(*control);
-  if (spec.kind == Kind::Frame) {
-    frames_[spec.name] = &widget;
+  if (design.kind == Kind::Frame) {
+    frames_[design.name] = &widget;
   }
-  if (spec.kind == Kind::CommandButton || spec.kind == Kind::CheckBox ||
-      spec.kind == Kind::OptionButton) {
+  if (design.kind == Kind::CommandButton || design.kind == Kind::CheckBox ||
+      design.kind == Kind::OptionButton) {
     widget.installEventFilter(enterKeyClicks_);
   }
-  if (!spec.font.name.empty()) {
-    widget.setFont(fontFor(spec.font, parent->font()));
+  if (!design.font.name.empty()) {
+    widget.setFont(fontFor(design.font, parent->font()));
   }
-  control->setLeft(spec.rect.left);
-  control->setTop(spec.rect.top);
-  control->setWidth(spec.rect.width);
-  control->setHeight(spec.rect.height);
-  control->setEnabled(spec.enabled);
+  control->setLeft(design.rect.left);
+  control->setTop(design.rect.top);
+  control->setWidth(design.rect.width);
+  control->setHeight(design.rect.height);
+  control->setEnabled(design.enabled);
   return control;
 }
 
 void QtForm::raiseControlsOverFrames() {
-  std::vector<const ControlSpec*> windowFrames;
-  for (const ControlSpec& spec : spec_.controls) {
-    if (spec.kind == Kind::Frame && spec.container.empty()) {
-      windowFrames.push_back(&spec);
+  std::vector<const ControlDesign*> windowFrames;
+  for (const ControlDesign& design : design_.controls) {
+    if (design.kind == Kind::Frame && design.container.empty()) {
+      windowFrames.push_back(&design);
     }
   }
-  for (std::size_t i = 0; i < spec_.controls.size(); ++i) {
-    const ControlSpec& spec = spec_.controls[i];
-    if (spec.kind == Kind::Frame || !spec.container.empty()) {
+  for (std::size_t i = 0; i < design_.controls.size(); ++i) {
+    const ControlDesign& design = design_.controls[i];
+    if (design.kind == Kind::Frame || !design.container.empty()) {
       continue;
     }
-    for (const ControlSpec* frame : windowFrames) {
-      if (overlaps(spec.rect, frame->rect)) {
+    for (const ControlDesign* frame : windowFrames) {
+      if (overlaps(design.rect, frame->rect)) {
         widgetOf(*controls_[i]).raise();
         break;
       }
@@ -297,27 +297,27 @@ void QtForm::raiseControlsOverFrames() {
 void QtForm::orderTabsByReading() {
   // A frame is read as one block: its contents and the controls lying over it, then what
   // follows the frame. Frames hold controls, not other frames.
-  const std::vector<ControlSpec>& specs = spec_.controls;
+  const std::vector<ControlDesign>& designs = design_.controls;
   std::map<std::string, std::size_t, std::less<>> frameIndex;
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    if (specs[i].kind == Kind::Frame) {
-      frameIndex[specs[i].name] = i;
+  for (std::size_t i = 0; i < designs.size(); ++i) {
+    if (designs[i].kind == Kind::Frame) {
+      frameIndex[designs[i].name] = i;
     }
   }
-  std::vector<std::size_t> blockOf(specs.size());
-  std::vector<Rect> inWindow(specs.size());
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    const ControlSpec& spec = specs[i];
-    inWindow[i] = spec.rect;
+  std::vector<std::size_t> blockOf(designs.size());
+  std::vector<Rect> inWindow(designs.size());
+  for (std::size_t i = 0; i < designs.size(); ++i) {
+    const ControlDesign& design = designs[i];
+    inWindow[i] = design.rect;
     blockOf[i] = i;
-    if (!spec.container.empty()) {
-      const Rect& frame = specs[frameIndex.at(spec.container)].rect;
+    if (!design.container.empty()) {
+      const Rect& frame = designs[frameIndex.at(design.container)].rect;
       inWindow[i].left += frame.left;
       inWindow[i].top += frame.top;
-      blockOf[i] = frameIndex.at(spec.container);
-    } else if (spec.kind != Kind::Frame) {
+      blockOf[i] = frameIndex.at(design.container);
+    } else if (design.kind != Kind::Frame) {
       for (const auto& [name, index] : frameIndex) {
-        if (specs[index].container.empty() && overlaps(spec.rect, specs[index].rect)) {
+        if (designs[index].container.empty() && overlaps(design.rect, designs[index].rect)) {
           blockOf[i] = index;
           break;
         }
@@ -326,7 +326,7 @@ void QtForm::orderTabsByReading() {
   }
   std::vector<std::size_t> blocks;
   std::vector<Rect> blockPlaces;
-  for (std::size_t i = 0; i < specs.size(); ++i) {
+  for (std::size_t i = 0; i < designs.size(); ++i) {
     if (blockOf[i] == i) {
       blocks.push_back(i);
       blockPlaces.push_back(inWindow[i]);
@@ -336,7 +336,7 @@ void QtForm::orderTabsByReading() {
   for (std::size_t b : readingOrder(blockPlaces)) {
     std::vector<std::size_t> members;
     std::vector<Rect> places;
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    for (std::size_t i = 0; i < designs.size(); ++i) {
       if (blockOf[i] == blocks[b]) {
         members.push_back(i);
         places.push_back(inWindow[i]);
@@ -356,35 +356,37 @@ void QtForm::orderTabsByReading() {
 }
 
 void QtForm::nameForAssistiveTools() {
-  for (const AccessibleName& entry : spec_.accessibleNames) {
-    const auto named = std::find_if(spec_.controls.begin(), spec_.controls.end(),
-                                    [&](const ControlSpec& c) { return c.name == entry.control; });
-    if (named == spec_.controls.end()) {
-      throw std::logic_error(spec_.name + " names " + entry.control + " for assistive tools" +
+  for (const AccessibleName& entry : design_.accessibleNames) {
+    const auto named =
+        std::find_if(design_.controls.begin(), design_.controls.end(),
+                     [&](const ControlDesign& c) { return c.name == entry.control; });
+    if (named == design_.controls.end()) {
+      throw std::logic_error(design_.name + " names " + entry.control + " for assistive tools" +
                              ", which is none of its controls");
     }
-    widgetOf(*controls_[static_cast<std::size_t>(named - spec_.controls.begin())])
+    widgetOf(*controls_[static_cast<std::size_t>(named - design_.controls.begin())])
         .setAccessibleName(QString::fromStdString(entry.name));
   }
 }
 
 void QtForm::buildMenus() {
   std::map<std::string, QtMenuItem*, std::less<>> byName;
-  for (const MenuSpec& spec : spec_.menus) {
-    const bool holdsItems = std::any_of(spec_.menus.begin(), spec_.menus.end(),
-                                        [&](const MenuSpec& m) { return m.parent == spec.name; });
+  for (const MenuDesign& design : design_.menus) {
+    const bool holdsItems =
+        std::any_of(design_.menus.begin(), design_.menus.end(),
+                    [&](const MenuDesign& m) { return m.parent == design.name; });
     QMenu* parentMenu = nullptr;
-    if (!spec.parent.empty()) {
-      const auto parent = byName.find(spec.parent);
+    if (!design.parent.empty()) {
+      const auto parent = byName.find(design.parent);
       if (parent == byName.end() || parent->second->menu() == nullptr) {
-        throw std::logic_error(spec.name + " comes under " + spec.parent +
+        throw std::logic_error(design.name + " comes under " + design.parent +
                                ", which is no menu listed before it");
       }
       parentMenu = parent->second->menu();
     }
     menus_.push_back(std::make_unique<QtMenuItem>(
-        spec, parentMenu, holdsItems || spec.parent.empty(), window_.data()));
-    byName[spec.name] = menus_.back().get();
+        design, parentMenu, holdsItems || design.parent.empty(), window_.data()));
+    byName[design.name] = menus_.back().get();
   }
 }
 

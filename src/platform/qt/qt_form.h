@@ -17,12 +17,12 @@ namespace brisklet::platform::qt {
 // toolkit, reading the form's size, handle or a control loads an unloaded form.
 class QtForm : public Form {
  public:
-  explicit QtForm(FormSpec spec);
+  explicit QtForm(FormDesign design);
   ~QtForm() override;
   QtForm(const QtForm&) = delete;
   QtForm& operator=(const QtForm&) = delete;
 
-  const FormSpec& Spec() const override;
+  const FormDesign& Design() const override;
   bool IsLoaded() const override;
   void Load() override;
   void Show() override;
@@ -45,7 +45,7 @@ class QtForm : public Form {
 
  private:
   void build();
-  std::unique_ptr<Control> buildControl(const ControlSpec& spec);
+  std::unique_ptr<Control> buildControl(const ControlDesign& design);
   void buildMenus();
   void raiseControlsOverFrames();
   void orderTabsByReading();
@@ -56,7 +56,7 @@ class QtForm : public Form {
   QWidget& loadedWindow() const;
   QSize frameExtra() const;
 
-  FormSpec spec_;
+  FormDesign design_;
   TwipsScale scale_;
   QPointer<FormWindow> window_;
   std::vector<std::unique_ptr<Control>> controls_;

@@ -11,8 +11,8 @@ QtFormFactory::QtFormFactory() {
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
-std::unique_ptr<Form> QtFormFactory::CreateForm(FormSpec spec) {
-  return std::make_unique<QtForm>(std::move(spec));
+std::unique_ptr<Form> QtFormFactory::CreateForm(FormDesign design) {
+  return std::make_unique<QtForm>(std::move(design));
 }
 
 }  // namespace brisklet::platform::qt

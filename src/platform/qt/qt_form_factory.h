@@ -10,7 +10,7 @@ class QtFormFactory : public FormFactory {
  public:
   QtFormFactory();
 
-  std::unique_ptr<Form> CreateForm(FormSpec spec) override;
+  std::unique_ptr<Form> CreateForm(FormDesign design) override;
 };
 
 }  // namespace brisklet::platform::qt

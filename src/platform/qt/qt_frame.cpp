@@ -2,7 +2,7 @@
 
 namespace brisklet::platform::qt {
 
-QtFrame::QtFrame(const ControlSpec& spec, QWidget* parent, TwipsScale scale)
-    : WidgetControl(spec.name, new QGroupBox(parent), scale) {}
+QtFrame::QtFrame(const ControlDesign& design, QWidget* parent, TwipsScale scale)
+    : WidgetControl(design.name, new QGroupBox(parent), scale) {}
 
 }  // namespace brisklet::platform::qt

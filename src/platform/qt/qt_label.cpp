@@ -6,12 +6,12 @@
 
 namespace brisklet::platform::qt {
 
-QtLabel::QtLabel(const ControlSpec& spec, QWidget* parent, TwipsScale scale)
-    : WidgetControl(spec.name, new QLabel(parent), scale) {
+QtLabel::QtLabel(const ControlDesign& design, QWidget* parent, TwipsScale scale)
+    : WidgetControl(design.name, new QLabel(parent), scale) {
   label().setTextFormat(Qt::PlainText);
   label().setWordWrap(true);
   label().setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label().setText(QString::fromStdString(spec.text));
+  label().setText(QString::fromStdString(design.text));
 }
 
 QLabel& QtLabel::label() const { return static_cast<QLabel&>(widget()); }

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "platform/form_spec.h"
+#include "platform/form_design.h"
 #include "platform/qt/widget_control.h"
 
 namespace brisklet::platform::qt {
@@ -10,7 +10,7 @@ namespace brisklet::platform::qt {
 // A caption shown as plain text, wrapped at the label's width. Has no window of its own.
 class QtLabel : public WidgetControl<Label> {
  public:
-  QtLabel(const ControlSpec& spec, QWidget* parent, TwipsScale scale);
+  QtLabel(const ControlDesign& design, QWidget* parent, TwipsScale scale);
 
   std::int32_t hWnd() const override;
   std::string Caption() const override;

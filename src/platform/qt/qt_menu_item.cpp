@@ -11,9 +11,10 @@ namespace {
 
 }  // namespace
 
-QtMenuItem::QtMenuItem(const MenuSpec& spec, QMenu* parentMenu, bool holdsItems, QWidget* window)
-    : name_(spec.name), checked_(spec.checked), visible_(spec.visible) {
-  const QString caption = QString::fromStdString(spec.caption);
+QtMenuItem::QtMenuItem(const MenuDesign& design, QMenu* parentMenu, bool holdsItems,
+                       QWidget* window)
+    : name_(design.name), checked_(design.checked), visible_(design.visible) {
+  const QString caption = QString::fromStdString(design.caption);
   if (holdsItems) {
     menu_ = parentMenu != nullptr ? parentMenu->addMenu(caption) : new QMenu(caption, window);
     menu_->setObjectName(QString::fromStdString(name_));

@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "platform/control.h"
-#include "platform/form_spec.h"
+#include "platform/form_design.h"
 
 namespace brisklet::platform::qt {
 
@@ -14,7 +14,7 @@ namespace brisklet::platform::qt {
 class QtMenuItem : public MenuItem {
  public:
   // A menu of its own when it has items, else an action added to the parent menu.
-  QtMenuItem(const MenuSpec& spec, QMenu* parentMenu, bool holdsItems, QWidget* window);
+  QtMenuItem(const MenuDesign& design, QMenu* parentMenu, bool holdsItems, QWidget* window);
 
   std::string Name() const override;
   double Left() const override;

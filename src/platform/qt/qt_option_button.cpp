@@ -4,10 +4,11 @@
 
 namespace brisklet::platform::qt {
 
-QtOptionButton::QtOptionButton(const ControlSpec& spec, QWidget* parent, TwipsScale scale)
-    : WidgetControl(spec.name, new QRadioButton(QString::fromStdString(spec.text), parent), scale) {
+QtOptionButton::QtOptionButton(const ControlDesign& design, QWidget* parent, TwipsScale scale)
+    : WidgetControl(design.name, new QRadioButton(QString::fromStdString(design.text), parent),
+                    scale) {
   button().setStyle(CaptionSpacingStyle::instance());
-  button().setChecked(spec.value == 1);
+  button().setChecked(design.value == 1);
   QObject::connect(&button(), &QRadioButton::toggled, [this](bool selected) {
     if (selected && onClick) {
       onClick();

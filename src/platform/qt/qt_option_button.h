@@ -2,7 +2,7 @@
 
 #include <QRadioButton>
 
-#include "platform/form_spec.h"
+#include "platform/form_design.h"
 #include "platform/qt/widget_control.h"
 
 namespace brisklet::platform::qt {
@@ -11,7 +11,7 @@ namespace brisklet::platform::qt {
 // by code, runs onClick once.
 class QtOptionButton : public WidgetControl<OptionButton> {
  public:
-  QtOptionButton(const ControlSpec& spec, QWidget* parent, TwipsScale scale);
+  QtOptionButton(const ControlDesign& design, QWidget* parent, TwipsScale scale);
 
   std::string Caption() const override;
   bool Value() const override;

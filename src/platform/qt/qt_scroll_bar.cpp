@@ -4,12 +4,12 @@
 
 namespace brisklet::platform::qt {
 
-QtScrollBar::QtScrollBar(const ControlSpec& spec, QWidget* parent, TwipsScale scale)
-    : WidgetControl(spec.name, new QScrollBar(Qt::Horizontal, parent), scale) {
-  bar().setRange(spec.min, spec.max);
+QtScrollBar::QtScrollBar(const ControlDesign& design, QWidget* parent, TwipsScale scale)
+    : WidgetControl(design.name, new QScrollBar(Qt::Horizontal, parent), scale) {
+  bar().setRange(design.min, design.max);
   bar().setSingleStep(1);
   bar().setPageStep(1);
-  bar().setValue(spec.value);
+  bar().setValue(design.value);
   // valueChanged comes only on a real change, from the user and from setValue alike.
   QObject::connect(&bar(), &QScrollBar::valueChanged, [this] {
     if (onChange) {

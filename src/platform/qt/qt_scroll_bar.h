@@ -2,7 +2,7 @@
 
 #include <QScrollBar>
 
-#include "platform/form_spec.h"
+#include "platform/form_design.h"
 #include "platform/qt/widget_control.h"
 
 namespace brisklet::platform::qt {
@@ -10,7 +10,7 @@ namespace brisklet::platform::qt {
 // A small horizontal scroll bar used as a spinner: arrows step by one.
 class QtScrollBar : public WidgetControl<ScrollBar> {
  public:
-  QtScrollBar(const ControlSpec& spec, QWidget* parent, TwipsScale scale);
+  QtScrollBar(const ControlDesign& design, QWidget* parent, TwipsScale scale);
 
   int Value() const override;
   void setValue(int value) override;

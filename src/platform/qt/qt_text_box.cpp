@@ -25,13 +25,13 @@ const QString kCrLf = QStringLiteral("\r\n");
 // QLineEdit keeps this many pixels between its contents and its text on either side.
 constexpr int kLineEditInnerMargin = 2;
 
-QWidget* makeEditor(const ControlSpec& spec, QWidget* parent,
+QWidget* makeEditor(const ControlDesign& design, QWidget* parent,
                     std::function<QString()> keptSelection) {
-  if (!spec.multiLine) {
+  if (!design.multiLine) {
     auto* edit = new QLineEdit(parent);
     // Qt's default of 32767 would cut a longer text and refuse typing into it.
     edit->setMaxLength(std::numeric_limits<int>::max());
-    if (spec.borderless) {
+    if (design.borderless) {
       // A box without border shows its text from its very edge, so a designed width that just
       // holds its text shows all of it.
       edit->setFrame(false);
@@ -44,7 +44,7 @@ QWidget* makeEditor(const ControlSpec& spec, QWidget* parent,
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edit->setTabChangesFocus(true);
-  if (spec.borderless) {
+  if (design.borderless) {
     edit->setFrameShape(QFrame::NoFrame);
   }
   return edit;
@@ -82,12 +82,13 @@ bool isCrLfAt(const QString& text, qsizetype i) {
 
 }  // namespace
 
-QtTextBox::QtTextBox(const ControlSpec& spec, QWidget* parent, TwipsScale scale)
-    : WidgetControl(spec.name, makeEditor(spec, parent, [this] { return keptSelection(); }), scale),
-      text_(QString::fromStdString(spec.text)),
+QtTextBox::QtTextBox(const ControlDesign& design, QWidget* parent, TwipsScale scale)
+    : WidgetControl(design.name, makeEditor(design, parent, [this] { return keptSelection(); }),
+                    scale),
+      text_(QString::fromStdString(design.text)),
       backColor_(kWindowBackground) {
-  if (spec.backColor) {
-    setBackColor(*spec.backColor);
+  if (design.backColor) {
+    setBackColor(*design.backColor);
   }
   showText(false);
   deferred_ =

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "platform/form_spec.h"
+#include "platform/form_design.h"
 #include "platform/qt/deferred_view.h"
 #include "platform/qt/widget_control.h"
 
@@ -24,7 +24,7 @@ namespace brisklet::platform::qt {
 // start of a long text; the rest is put in before the user can act on it.
 class QtTextBox : public WidgetControl<TextBox> {
  public:
-  QtTextBox(const ControlSpec& spec, QWidget* parent, TwipsScale scale);
+  QtTextBox(const ControlDesign& design, QWidget* parent, TwipsScale scale);
   ~QtTextBox() override;
   QtTextBox(const QtTextBox&) = delete;
   QtTextBox& operator=(const QtTextBox&) = delete;

@@ -10,8 +10,8 @@
 
 namespace brisklet::platform::qt {
 
-QtWebBrowserPane::QtWebBrowserPane(const ControlSpec& spec, QWidget* parent, TwipsScale scale)
-    : WidgetControl(spec.name, new QWidget(parent), scale) {
+QtWebBrowserPane::QtWebBrowserPane(const ControlDesign& design, QWidget* parent, TwipsScale scale)
+    : WidgetControl(design.name, new QWidget(parent), scale) {
   widget().setAutoFillBackground(true);
   widget().setBackgroundRole(QPalette::Base);
   auto* layout = new QVBoxLayout(&widget());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/form_spec.h"
+#include "platform/form_design.h"
 #include "platform/qt/widget_control.h"
 
 class QWebEngineView;
@@ -11,7 +11,7 @@ namespace brisklet::platform::qt {
 // first Navigate puts a web view into it.
 class QtWebBrowserPane : public WidgetControl<WebBrowserPane> {
  public:
-  QtWebBrowserPane(const ControlSpec& spec, QWidget* parent, TwipsScale scale);
+  QtWebBrowserPane(const ControlDesign& design, QWidget* parent, TwipsScale scale);
 
   std::int32_t hWnd() const override;
   void Navigate(const std::string& url) override;

@@ -7,7 +7,7 @@
 #include "platform/platform_error.h"
 #include "resizer/resizer.h"
 #include "windows/closers/closer_texts.h"
-#include "windows/closers/davuvirav_spec.h"
+#include "windows/closers/davuvirav_design.h"
 
 namespace brisklet::closers {
 
@@ -33,7 +33,7 @@ constexpr std::string_view kNotCopied = "The text could not be copied to the cli
 }  // namespace
 
 Davuvirav::Davuvirav(const platform::Services& services)
-    : services_(services), form_(services.forms.CreateForm(DavuviravSpec())) {
+    : services_(services), form_(services.forms.CreateForm(DavuviravDesign())) {
   form_->onLoad = [this] { Form_Load(); };
   form_->onResize = [this] { Form_Resize(); };
   form_->onUnload = [this](int& cancel) { Form_Unload(cancel); };

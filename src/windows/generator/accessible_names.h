@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/form_spec.h"
+#include "platform/form_design.h"
 
 namespace brisklet::windows::generator {
 

@@ -10,110 +10,110 @@
 namespace brisklet::windows::generator {
 namespace {
 
-using platform::ControlSpec;
-using platform::FontSpec;
+using platform::ControlDesign;
+using platform::FontDesign;
 using platform::Kind;
-using platform::MenuSpec;
+using platform::MenuDesign;
 
 constexpr std::uint32_t kMenuColour = 0x80000004;
 constexpr std::uint32_t kButtonFaceColour = 0x8000000F;
 
-const FontSpec kDefault{};
-const FontSpec kDefaultFont{"Arial", 8, false, false};
-const FontSpec kArial9{"Arial", 9, false, false};
-const FontSpec kArial9Bold{"Arial", 9, true, false};
-const FontSpec kArial975{"Arial", 9.75, false, false};
-const FontSpec kArial975Bold{"Arial", 9.75, true, false};
-const FontSpec kArial975Underlined{"Arial", 9.75, false, true};
-const FontSpec kSansSerif975{"MS Sans Serif", 9.75, false, false};
+const FontDesign kDefault{};
+const FontDesign kDefaultFont{"Arial", 8, false, false};
+const FontDesign kArial9{"Arial", 9, false, false};
+const FontDesign kArial9Bold{"Arial", 9, true, false};
+const FontDesign kArial975{"Arial", 9.75, false, false};
+const FontDesign kArial975Bold{"Arial", 9.75, true, false};
+const FontDesign kArial975Underlined{"Arial", 9.75, false, true};
+const FontDesign kSansSerif975{"MS Sans Serif", 9.75, false, false};
 
-ControlSpec frame(std::string name, platform::Rect rect) {
+ControlDesign frame(std::string name, platform::Rect rect) {
   return platform::MakeControl(std::move(name), Kind::Frame, "", rect);
 }
 
-ControlSpec label(std::string name, std::string container, platform::Rect rect, std::string caption,
-                  FontSpec font) {
+ControlDesign label(std::string name, std::string container, platform::Rect rect,
+                    std::string caption, FontDesign font) {
   return platform::MakeControl(std::move(name), Kind::Label, std::move(container), rect,
                                std::move(caption), std::move(font));
 }
 
-ControlSpec checkBox(std::string name, std::string container, platform::Rect rect,
-                     std::string caption) {
+ControlDesign checkBox(std::string name, std::string container, platform::Rect rect,
+                       std::string caption) {
   return platform::MakeControl(std::move(name), Kind::CheckBox, std::move(container), rect,
                                std::move(caption), kArial9Bold);
 }
 
-ControlSpec textBox(std::string name, std::string container, platform::Rect rect,
-                    std::string text) {
+ControlDesign textBox(std::string name, std::string container, platform::Rect rect,
+                      std::string text) {
   return platform::MakeControl(std::move(name), Kind::TextBox, std::move(container), rect,
                                std::move(text));
 }
 
 // The size and position boxes start locked, borderless and in the menu colour.
-ControlSpec lockedNumberBox(std::string name, std::string container, platform::Rect rect,
-                            std::string text) {
-  ControlSpec spec = textBox(std::move(name), std::move(container), rect, std::move(text));
-  spec.enabled = false;
-  spec.backColor = kMenuColour;
-  spec.borderless = true;
-  return spec;
+ControlDesign lockedNumberBox(std::string name, std::string container, platform::Rect rect,
+                              std::string text) {
+  ControlDesign design = textBox(std::move(name), std::move(container), rect, std::move(text));
+  design.enabled = false;
+  design.backColor = kMenuColour;
+  design.borderless = true;
+  return design;
 }
 
-ControlSpec spinner(std::string name, std::string container, platform::Rect rect, int value) {
-  ControlSpec spec =
+ControlDesign spinner(std::string name, std::string container, platform::Rect rect, int value) {
+  ControlDesign design =
       platform::MakeControl(std::move(name), Kind::ScrollBar, std::move(container), rect);
-  spec.enabled = false;
-  spec.value = value;
-  spec.min = 0;
-  spec.max = 4300;
-  return spec;
+  design.enabled = false;
+  design.value = value;
+  design.min = 0;
+  design.max = 4300;
+  return design;
 }
 
-ControlSpec optionButton(std::string name, platform::Rect rect, std::string caption,
-                         bool selected) {
-  ControlSpec spec = platform::MakeControl(std::move(name), Kind::OptionButton, "Frame4", rect,
-                                           std::move(caption), kArial975);
-  spec.value = selected ? 1 : 0;
-  return spec;
+ControlDesign optionButton(std::string name, platform::Rect rect, std::string caption,
+                           bool selected) {
+  ControlDesign design = platform::MakeControl(std::move(name), Kind::OptionButton, "Frame4", rect,
+                                               std::move(caption), kArial975);
+  design.value = selected ? 1 : 0;
+  return design;
 }
 
-ControlSpec button(std::string name, platform::Rect rect, std::string caption, FontSpec font,
-                   bool enabled) {
-  ControlSpec spec = platform::MakeControl(std::move(name), Kind::CommandButton, "", rect,
-                                           std::move(caption), std::move(font));
-  spec.enabled = enabled;
-  return spec;
+ControlDesign button(std::string name, platform::Rect rect, std::string caption, FontDesign font,
+                     bool enabled) {
+  ControlDesign design = platform::MakeControl(std::move(name), Kind::CommandButton, "", rect,
+                                               std::move(caption), std::move(font));
+  design.enabled = enabled;
+  return design;
 }
 
-MenuSpec menuItem(std::string name, std::string caption, std::string parent, bool visible,
-                  bool checked) {
-  MenuSpec spec;
-  spec.name = std::move(name);
-  spec.caption = std::move(caption);
-  spec.parent = std::move(parent);
-  spec.visible = visible;
-  spec.checked = checked;
-  return spec;
+MenuDesign menuItem(std::string name, std::string caption, std::string parent, bool visible,
+                    bool checked) {
+  MenuDesign design;
+  design.name = std::move(name);
+  design.caption = std::move(caption);
+  design.parent = std::move(parent);
+  design.visible = visible;
+  design.checked = checked;
+  return design;
 }
 
-std::vector<ControlSpec> controls() {
-  ControlSpec txtHTML = textBox("txtHTML", "", {120, 5280, 7215, 1575}, "");
+std::vector<ControlDesign> controls() {
+  ControlDesign txtHTML = textBox("txtHTML", "", {120, 5280, 7215, 1575}, "");
   txtHTML.font = kArial975;
   txtHTML.multiLine = true;
 
-  ControlSpec txtLaunchfromLink =
+  ControlDesign txtLaunchfromLink =
       textBox("txtLaunchfromLink", "", {120, 6960, 1935, 240}, "Select Launch Method");
   txtLaunchfromLink.font = kArial975Underlined;
   txtLaunchfromLink.borderless = true;
   txtLaunchfromLink.backColor = kButtonFaceColour;
 
-  ControlSpec chkHints = checkBox("chkHints", "", {6240, 6960, 855, 255}, "Hints");
+  ControlDesign chkHints = checkBox("chkHints", "", {6240, 6960, 855, 255}, "Hints");
   chkHints.font = kArial975Underlined;
   chkHints.value = 1;
   chkHints.alignRight = true;
 
-  ControlSpec txtLaunchcode = textBox("txtLaunchcode", "", {120, 7320, 5655, 375},
-                                      "Launch code that will be used to trigger popup.");
+  ControlDesign txtLaunchcode = textBox("txtLaunchcode", "", {120, 7320, 5655, 375},
+                                        "Launch code that will be used to trigger popup.");
   txtLaunchcode.font = kSansSerif975;
 
   return {
@@ -174,7 +174,7 @@ std::vector<ControlSpec> controls() {
   };
 }
 
-std::vector<MenuSpec> menus() {
+std::vector<MenuDesign> menus() {
   return {
       menuItem("mnuLaunch", "Launch Mode", "", false, false),
       menuItem("mnuOnLoad", "On Load", "mnuLaunch", true, false),
@@ -186,20 +186,20 @@ std::vector<MenuSpec> menus() {
 
 }  // namespace
 
-platform::FormSpec PopupGeneratorForm() {
-  platform::FormSpec spec;
-  spec.name = "PopupGenerator";
-  spec.caption = "Tova Popup Generator - By: " + std::string(brisklet::generator::AuthorCredit);
-  spec.clientWidth = 7425;
-  spec.clientHeight = 8085;
-  spec.centred = true;
-  spec.sizable = true;
-  spec.font = kDefaultFont;
-  spec.icon = ":/brisklet/popup_generator.png";
-  spec.controls = controls();
-  spec.menus = menus();
-  spec.accessibleNames = PopupGeneratorAccessibleNames();
-  return spec;
+platform::FormDesign PopupGeneratorForm() {
+  platform::FormDesign design;
+  design.name = "PopupGenerator";
+  design.caption = "Tova Popup Generator - By: " + std::string(brisklet::generator::AuthorCredit);
+  design.clientWidth = 7425;
+  design.clientHeight = 8085;
+  design.centred = true;
+  design.sizable = true;
+  design.font = kDefaultFont;
+  design.icon = ":/brisklet/popup_generator.png";
+  design.controls = controls();
+  design.menus = menus();
+  design.accessibleNames = PopupGeneratorAccessibleNames();
+  return design;
 }
 
 }  // namespace brisklet::windows::generator

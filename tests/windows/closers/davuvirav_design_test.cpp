@@ -1,4 +1,4 @@
-#include "windows/closers/davuvirav_spec.h"
+#include "windows/closers/davuvirav_design.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +23,16 @@ struct Designed {
 };
 
 TEST(DavuviravDesign, WindowIsAsDesigned) {
-  const platform::FormSpec spec = DavuviravSpec();
-  EXPECT_EQ(spec.name, "Davuvirav");
-  EXPECT_EQ(spec.caption, "Tova Popup Generator - Popup Closers - By: " + expected::kAuthor);
-  EXPECT_DOUBLE_EQ(spec.clientWidth, 8535);
-  EXPECT_DOUBLE_EQ(spec.clientHeight, 6435);
-  EXPECT_FALSE(spec.centred);
-  EXPECT_TRUE(spec.sizable);
-  EXPECT_EQ(spec.font.name, "Arial");
-  EXPECT_DOUBLE_EQ(spec.font.size, 9.75);
-  EXPECT_TRUE(spec.menus.empty());
+  const platform::FormDesign design = DavuviravDesign();
+  EXPECT_EQ(design.name, "Davuvirav");
+  EXPECT_EQ(design.caption, "Tova Popup Generator - Popup Closers - By: " + expected::kAuthor);
+  EXPECT_DOUBLE_EQ(design.clientWidth, 8535);
+  EXPECT_DOUBLE_EQ(design.clientHeight, 6435);
+  EXPECT_FALSE(design.centred);
+  EXPECT_TRUE(design.sizable);
+  EXPECT_EQ(design.font.name, "Arial");
+  EXPECT_DOUBLE_EQ(design.font.size, 9.75);
+  EXPECT_TRUE(design.menus.empty());
 }
 
 TEST(DavuviravDesign, EveryControlHasItsPlaceTextAndFont) {
@@ -56,11 +56,11 @@ TEST(DavuviravDesign, EveryControlHasItsPlaceTextAndFont) {
       {"cmdCloseWindow", Kind::CommandButton, "", 6720, 2640, 1575, 375, "Close Window", "", 0},
       {"txtHTML1", Kind::TextBox, "", 0, 3120, 8415, 3375, expected::kBanner, "Courier New", 9.75},
   };
-  const platform::FormSpec spec = DavuviravSpec();
-  ASSERT_EQ(spec.controls.size(), table.size());
+  const platform::FormDesign design = DavuviravDesign();
+  ASSERT_EQ(design.controls.size(), table.size());
   for (std::size_t i = 0; i < table.size(); ++i) {
     const Designed& want = table[i];
-    const platform::ControlSpec& got = spec.controls[i];
+    const platform::ControlDesign& got = design.controls[i];
     SCOPED_TRACE(want.name);
     EXPECT_EQ(got.name, want.name);
     EXPECT_EQ(got.kind, want.kind);

@@ -283,11 +283,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailingCheck{"EmptyFunctionName", "", " tovaWindow ",
                      "You must provide a function name of atleast one character", " tovaWindow "},
-        FailingCheck{"SpecialCharInFunctionName", "tova,Popup", " tovaWindow ",
+        FailingCheck{"RefusedCharInFunctionName", "tova,Popup", " tovaWindow ",
                      "Function names cannot contain special characters.", " tovaWindow "},
         FailingCheck{"SpaceInWindowName", "tovaPopup", "  tova Window ",
                      "Window names cannot contain spaces.", "tova Window"},
-        FailingCheck{"SpecialCharInWindowName", "tovaPopup", " tova'Window",
+        FailingCheck{"RefusedCharInWindowName", "tovaPopup", " tova'Window",
                      "Window names cannot contain special characters.", "tova'Window"}),
     [](const auto& info) { return std::string(info.param.name); });
 

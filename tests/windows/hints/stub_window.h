@@ -72,7 +72,7 @@ class StubMenuItem : public StubControl<platform::MenuItem> {
 
 class StubForm : public platform::Form {
  public:
-  const platform::FormSpec& Spec() const override { return spec_; }
+  const platform::FormDesign& Design() const override { return design_; }
   bool IsLoaded() const override { return true; }
   void Load() override {}
   void Show() override {}
@@ -98,7 +98,7 @@ class StubForm : public platform::Form {
   static constexpr std::int32_t kWindowHandle = 0x100;
 
  private:
-  platform::FormSpec spec_;
+  platform::FormDesign design_;
   std::int32_t handle_ = kWindowHandle;
   std::vector<std::unique_ptr<platform::Control>> controls_;
 };

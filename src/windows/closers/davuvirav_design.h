@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/form_spec.h"
+#include "platform/form_design.h"
 
 namespace brisklet::closers {
 
 // The closers window as designed: caption, client size, fonts and every control in its
 // designed order, each starting as the window opens.
-platform::FormSpec DavuviravSpec();
+platform::FormDesign DavuviravDesign();
 
 }  // namespace brisklet::closers

@@ -1,4 +1,4 @@
-#include "windows/closers/davuvirav_spec.h"
+#include "windows/closers/davuvirav_design.h"
 
 #include <string>
 #include <utility>
@@ -9,15 +9,15 @@
 namespace brisklet::closers {
 namespace {
 
-using platform::ControlSpec;
-using platform::FontSpec;
+using platform::ControlDesign;
+using platform::FontDesign;
 using platform::Kind;
 
-const FontSpec kWindowFont{.name = "Arial", .size = 9.75};
+const FontDesign kWindowFont{.name = "Arial", .size = 9.75};
 // Frame1's font; its four check boxes take it over.
-const FontSpec kFrame1Font{.name = "MS Sans Serif", .size = 8.25};
-const FontSpec kSmallArial{.name = "Arial", .size = 8.25};
-const FontSpec kCodeFont{.name = "Courier New", .size = 9.75};
+const FontDesign kFrame1Font{.name = "MS Sans Serif", .size = 8.25};
+const FontDesign kSmallArial{.name = "Arial", .size = 8.25};
+const FontDesign kCodeFont{.name = "Courier New", .size = 9.75};
 
 const char kStartInstruction[] =
     "Instructions: Follow the instruction contained within the text area below. Remove the "
@@ -25,19 +25,19 @@ const char kStartInstruction[] =
 
 }  // namespace
 
-platform::FormSpec DavuviravSpec() {
-  platform::FormSpec spec;
-  spec.name = "Davuvirav";
-  spec.caption =
+platform::FormDesign DavuviravDesign() {
+  platform::FormDesign design;
+  design.name = "Davuvirav";
+  design.caption =
       "Tova Popup Generator - Popup Closers - By: " + std::string(generator::AuthorCredit);
-  spec.clientWidth = 8535;
-  spec.clientHeight = 6435;
-  spec.centred = false;
-  spec.sizable = true;
-  spec.font = kWindowFont;
+  design.clientWidth = 8535;
+  design.clientHeight = 6435;
+  design.centred = false;
+  design.sizable = true;
+  design.font = kWindowFont;
   // chkCloseWindow belongs to the window, not to Frame1: it comes after the frame so that it
   // lies over the frame's first row and shows above it.
-  spec.controls = {
+  design.controls = {
       platform::MakeControl("Frame1", Kind::Frame, "", {120, 120, 8295, 1095}, "", kFrame1Font),
       platform::MakeControl("chkCloseWindow", Kind::CheckBox, "", {240, 360, 2055, 255},
                             "Close Window Link"),
@@ -62,14 +62,14 @@ platform::FormSpec DavuviravSpec() {
                             kCodeFont),
   };
   // txtHTML1, the last control, holds several lines under a vertical scroll bar.
-  spec.controls.back().multiLine = true;
+  design.controls.back().multiLine = true;
   // The frames and the text area carry no caption that would name them to a screen reader.
-  spec.accessibleNames = {
+  design.accessibleNames = {
       {"Frame1", "Kind of closer"},
       {"Frame2", "Instructions"},
       {"txtHTML1", "Snippet"},
   };
-  return spec;
+  return design;
 }
 
 }  // namespace brisklet::closers

@@ -27,7 +27,7 @@ struct Rect {
 };
 
 // An empty name means the window's default font.
-struct FontSpec {
+struct FontDesign {
   std::string name;
   double size = 0;  // points
   bool bold = false;
@@ -35,13 +35,13 @@ struct FontSpec {
 };
 
 // One control of a window's designed table. Fields are in the order designated initialisers use.
-struct ControlSpec {
+struct ControlDesign {
   std::string name;
   Kind kind = Kind::Label;
   std::string container;  // "" for the window itself, else the name of a frame
   Rect rect;
   std::string text;  // caption or text at start
-  FontSpec font;
+  FontDesign font;
   bool enabled = true;
   int value = 0;  // check box 0/1, option button 0/1 (1 = selected), scroll bar value
   int min = 0;    // scroll bar range
@@ -54,11 +54,11 @@ struct ControlSpec {
 
 // A control row from its six leading fields, the rest left at their defaults; the windows' tables
 // start from it and set what differs.
-ControlSpec MakeControl(std::string name, Kind kind, std::string container, Rect rect,
-                        std::string text = {}, FontSpec font = {});
+ControlDesign MakeControl(std::string name, Kind kind, std::string container, Rect rect,
+                          std::string text = {}, FontDesign font = {});
 
 // A menu item; parent "" makes a top-level menu.
-struct MenuSpec {
+struct MenuDesign {
   std::string name;
   std::string caption;
   std::string parent;
@@ -73,17 +73,17 @@ struct AccessibleName {
   std::string name;
 };
 
-struct FormSpec {
+struct FormDesign {
   std::string name;  // the window's own name, e.g. "PopupGenerator"
   std::string caption;
   double clientWidth = 0;  // twips
   double clientHeight = 0;
   bool centred = false;  // centred on the screen at first showing; else where the system puts it
   bool sizable = true;   // sizable frame with minimise and maximise boxes
-  FontSpec font;         // the window's default font
+  FontDesign font;       // the window's default font
   std::string icon;      // resource path of the window icon, "" for none
-  std::vector<ControlSpec> controls;  // designed order; frames before their contents
-  std::vector<MenuSpec> menus;        // in order; items after their parent
+  std::vector<ControlDesign> controls;  // designed order; frames before their contents
+  std::vector<MenuDesign> menus;        // in order; items after their parent
   // Controls not named by their own caption.
   std::vector<AccessibleName> accessibleNames;
 };
