@@ -108,7 +108,7 @@ double roundHalfToEven(double value) {
 
 // "&H1F" or "&O17" (either letter case). Up to &HFFFF the digits are a 16-bit pattern, beyond
 // that a 32-bit one, as the old toolkit read such literals.
-std::optional<std::int16_t> radixValue(std::string_view text) {
+std::optional<std::int32_t> radixValue(std::string_view text) {
   if (text.size() < 2 || text[0] != '&') return std::nullopt;
   int radix = 0;
   if (text[1] == 'H' || text[1] == 'h') radix = 16;
@@ -121,33 +121,35 @@ std::optional<std::int16_t> radixValue(std::string_view text) {
   if (result.ec == std::errc::result_out_of_range) throwOverflow();
   if (result.ec != std::errc() || result.ptr != digits.data() + digits.size()) throwTypeMismatch();
   if (pattern <= 0xFFFF) return static_cast<std::int16_t>(pattern);
-  const auto wide = static_cast<std::int32_t>(pattern);
-  if (wide < std::numeric_limits<std::int16_t>::min()) throwOverflow();
-  if (wide > std::numeric_limits<std::int16_t>::max()) throwOverflow();
-  return static_cast<std::int16_t>(wide);
+  return static_cast<std::int32_t>(pattern);
+}
+
+template <class Whole>
+Whole checkedWhole(double value) {
+  if (!(value >= std::numeric_limits<Whole>::min() && value <= std::numeric_limits<Whole>::max())) {
+    throwOverflow();
+  }
+  return static_cast<Whole>(value);
+}
+
+// A text read as a whole number of the given width: radix notation, or a decimal number rounded
+// half to even.
+template <class Whole>
+Whole toWhole(std::string_view text) {
+  const std::string_view number = trimBlanks(text);
+  if (const auto radix = radixValue(number)) return checkedWhole<Whole>(*radix);
+  if (number.empty() || decimalLength(number) != number.size()) throwTypeMismatch();
+  return checkedWhole<Whole>(roundHalfToEven(decimalValue(number)));
 }
 
 }  // namespace
 
-std::int16_t ToInt16(std::string_view text) {
-  const std::string_view number = trimBlanks(text);
-  if (const auto radix = radixValue(number)) return *radix;
-  if (number.empty() || decimalLength(number) != number.size()) throwTypeMismatch();
-  const double rounded = roundHalfToEven(decimalValue(number));
-  if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
-        rounded <= std::numeric_limits<std::int16_t>::max())) {
-    throwOverflow();
-  }
-  return static_cast<std::int16_t>(rounded);
-}
+std::int16_t ToInt16(std::string_view text) { return toWhole<std::int16_t>(text); }
+
+std::int32_t ToInt32(std::string_view text) { return toWhole<std::int32_t>(text); }
 
 std::int32_t RoundToInt32(double value) {
-  const double rounded = roundHalfToEven(value);
-  if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
-        rounded <= std::numeric_limits<std::int32_t>::max())) {
-    throwOverflow();
-  }
-  return static_cast<std::int32_t>(rounded);
+  return checkedWhole<std::int32_t>(roundHalfToEven(value));
 }
 
 bool IsNumeric(std::string_view text) {

@@ -16,6 +16,9 @@ namespace brisklet::platform {
 // (kErrTypeMismatch for a non-number, kErrOverflow outside -32768..32767).
 std::int16_t ToInt16(std::string_view text);
 
+// The same reading of a text for a 32-bit whole number; kErrOverflow outside its range.
+std::int32_t ToInt32(std::string_view text);
+
 // Half-to-even rounding of a value to a 32-bit integer; throws PlatformError(kErrOverflow)
 // outside the range or for a value that is not a number.
 std::int32_t RoundToInt32(double value);

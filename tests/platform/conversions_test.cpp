@@ -94,6 +94,17 @@ TEST(RoundToInt32, FailsWithOverflowOutsideTheRange) {
   }
 }
 
+TEST(ToInt32, ReadsTextsAsToInt16DoesOverTheWiderRange) {
+  EXPECT_EQ(ToInt32(" 40000 "), 40000);
+  EXPECT_EQ(ToInt32("2147483646.5"), 2147483646);
+  EXPECT_EQ(ToInt32("-2147483648"), -2147483648);
+  EXPECT_EQ(ToInt32("&H10000"), 65536);
+  EXPECT_EQ(ToInt32("&HFFFF"), -1);
+  EXPECT_EQ(failureOf([] { ToInt32("2147483647.5"); }), kErrOverflow);
+  EXPECT_EQ(failureOf([] { ToInt32("&H100000000"); }), kErrOverflow);
+  EXPECT_EQ(failureOf([] { ToInt32("12px"); }), kErrTypeMismatch);
+}
+
 TEST(IsNumeric, AcceptsDecimalNotationWithBlanksAround) {
   for (const char* text : {"0", "12", " 12 ", "\t5", "+3", "-3", "0.5", ".5", "5.", "1e3", "1E+3",
                            "2.5e-3", "1e-400", "00012"}) {
