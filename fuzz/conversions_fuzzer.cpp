@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "generator/name_checks.h"
 #include "number_rules.h"
 #include "platform/conversions.h"
 #include "platform/platform_error.h"
@@ -143,7 +142,6 @@ void checkTrimSpaces(std::string_view text) {
   Require(trimmed.front() != ' ' && trimmed.back() != ' ', "TrimSpaces removes every outer space");
   Require(text.find_first_not_of(' ', lead + trimmed.size()) == std::string_view::npos,
           "TrimSpaces removes only spaces");
-  Require(trimmed == generator::trimSpaces(text), "both space trims agree");
 }
 
 }  // namespace

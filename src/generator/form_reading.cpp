@@ -3,6 +3,7 @@
 #include <array>
 
 #include "generator/name_checks.h"
+#include "platform/conversions.h"
 
 namespace brisklet::generator {
 
@@ -29,7 +30,7 @@ LaunchModeChoice ResolveLaunchMode(const PopupForm& form) {
 PopupSettings ReadPopupSettings(const PopupForm& form) {
   PopupSettings settings;
   settings.FunctionName = form.text(kTxtFunctionname);
-  settings.WindowName = trimSpaces(form.text(kTxtPopupname));
+  settings.WindowName = platform::TrimSpaces(form.text(kTxtPopupname));
   settings.PopupUrl = form.text(kTxtPopupURL);
   settings.DemoAddress = DemoAddressFor(settings.PopupUrl);
   settings.WidthText = form.text(kTxtWidth);

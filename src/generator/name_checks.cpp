@@ -1,18 +1,20 @@
 #include "generator/name_checks.h"
 
+#include "platform/conversions.h"
+
 namespace brisklet::generator {
 
 namespace {
 
 constexpr std::string_view kNoFunctionName =
     "You must provide a function name of atleast one character";
-constexpr std::string_view kSpecialCharsInFunctionName =
+constexpr std::string_view kRefusedCharsInFunctionName =
     "Function names cannot contain special characters.";
 constexpr std::string_view kNoWindowName =
     "A window name is optional, but windows without names will open multiple instances when a "
     "link is re-clicked.";
 constexpr std::string_view kSpaceInWindowName = "Window names cannot contain spaces.";
-constexpr std::string_view kSpecialCharsInWindowName =
+constexpr std::string_view kRefusedCharsInWindowName =
     "Window names cannot contain special characters.";
 
 }  // namespace
@@ -24,13 +26,6 @@ bool IsValidString(std::string_view text, std::string_view set) {
   return true;
 }
 
-std::string trimSpaces(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
-
 CheckAnswer ValidatePopupSettings(PopupForm& form) {
   const std::string functionName = form.text(kTxtFunctionname);
   if (functionName.empty()) {
@@ -39,21 +34,21 @@ CheckAnswer ValidatePopupSettings(PopupForm& form) {
     return CheckAnswer::Stop;
   }
   if (!IsValidString(functionName, InvalidNameChars)) {
-    form.showMessage(std::string(kSpecialCharsInFunctionName));
+    form.showMessage(std::string(kRefusedCharsInFunctionName));
     return CheckAnswer::Stop;
   }
 
   const std::string typedWindowName = form.text(kTxtPopupname);
   if (typedWindowName.empty()) form.showMessage(std::string(kNoWindowName));
 
-  const std::string windowName = trimSpaces(typedWindowName);
+  const std::string windowName = platform::TrimSpaces(typedWindowName);
   form.setText(kTxtPopupname, windowName);
   if (windowName.find(' ') != std::string::npos) {
     form.showMessage(std::string(kSpaceInWindowName));
     return CheckAnswer::Stop;
   }
   if (!IsValidString(windowName, InvalidNameChars)) {
-    form.showMessage(std::string(kSpecialCharsInWindowName));
+    form.showMessage(std::string(kRefusedCharsInWindowName));
     return CheckAnswer::Stop;
   }
   return CheckAnswer::GoOn;

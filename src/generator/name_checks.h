@@ -13,9 +13,6 @@ inline constexpr std::string_view InvalidNameChars = "@#$%^&\\/;,'";
 // True when no character of `set` occurs in `text`; an empty text or an empty set gives true.
 bool IsValidString(std::string_view text, std::string_view set);
 
-// `text` without its leading and trailing space characters; tabs and other white space stay.
-std::string trimSpaces(std::string_view text);
-
 enum class CheckAnswer { GoOn, Stop };
 
 // The name checks of "Generate", in order, each failure after its message box:

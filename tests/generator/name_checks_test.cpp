@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fake_popup_form.h"
+#include "platform/conversions.h"
 
 namespace brisklet::generator {
 namespace {
@@ -37,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValidStringCase{"a,b@c", "", true}, ValidStringCase{"", "", true},
                       ValidStringCase{"abc", "A", true}, ValidStringCase{"abc", "xyc", false}));
 
-TEST(InvalidNameChars, AreExactlyTheElevenSpecialCharacters) {
+TEST(InvalidNameChars, AreExactlyTheElevenRefusedCharacters) {
   const std::string expected = "@#$%^&\\/;,'";
   EXPECT_EQ(InvalidNameChars.size(), 11u);
   for (char c : expected) {
@@ -49,12 +50,12 @@ TEST(InvalidNameChars, AreExactlyTheElevenSpecialCharacters) {
 }
 
 TEST(TrimSpaces, RemovesOnlyLeadingAndTrailingSpaces) {
-  EXPECT_EQ(trimSpaces("  tovaWindow  "), "tovaWindow");
-  EXPECT_EQ(trimSpaces("   "), "");
-  EXPECT_EQ(trimSpaces(""), "");
-  EXPECT_EQ(trimSpaces(" a b "), "a b");
-  EXPECT_EQ(trimSpaces("\t a\t "), "\t a\t");
-  EXPECT_EQ(trimSpaces("\r\nname\n"), "\r\nname\n");
+  EXPECT_EQ(platform::TrimSpaces("  tovaWindow  "), "tovaWindow");
+  EXPECT_EQ(platform::TrimSpaces("   "), "");
+  EXPECT_EQ(platform::TrimSpaces(""), "");
+  EXPECT_EQ(platform::TrimSpaces(" a b "), "a b");
+  EXPECT_EQ(platform::TrimSpaces("\t a\t "), "\t a\t");
+  EXPECT_EQ(platform::TrimSpaces("\r\nname\n"), "\r\nname\n");
 }
 
 constexpr const char* kNoFunctionName =
@@ -161,13 +162,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 CheckAnswer::Stop,
                                 {trimmedTo("tova Window"), kSpaceInWindowName},
                                 "tova Window"},
-                      CheckCase{"SpecialCharInWindowNameStopsAfterTrim",
+                      CheckCase{"RefusedCharInWindowNameStopsAfterTrim",
                                 "tovaPopup",
                                 " tova;Window ",
                                 CheckAnswer::Stop,
                                 {trimmedTo("tova;Window"), kBadWindowName},
                                 "tova;Window"},
-                      CheckCase{"SpaceCheckComesBeforeSpecialCharCheck",
+                      CheckCase{"SpaceCheckComesBeforeRefusedCharCheck",
                                 "tovaPopup",
                                 "a ,b",
                                 CheckAnswer::Stop,
