@@ -2,7 +2,10 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
+#include "app/command_line.h"
+#include "generator/builtin_texts.h"
 #include "platform/qt/linux_connection_services.h"
 #include "platform/qt/qt_app_services.h"
 #include "platform/qt/qt_automation.h"
@@ -13,7 +16,10 @@
 #include "platform/qt/qt_popup_menu_service.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/qt_tooltip_windows.h"
+#include "platform/qt/site_pages.h"
+#include "platform/qt/window_icon.h"
 #include "platform/services.h"
+#include "windows/generator/about_text.h"
 #include "windows/generator/popup_generator.h"
 
 namespace {
@@ -31,11 +37,15 @@ bool displayAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answered = brisklet::app::AnswerCommandLine(argc, argv)) return *answered;
   if (!displayAvailable()) {
     std::fputs("brisklet: a graphical display is needed (set DISPLAY or WAYLAND_DISPLAY).\n",
                stderr);
     return EXIT_FAILURE;
   }
+  if (!brisklet::app::SandboxAllowsStart()) return EXIT_FAILURE;
+  brisklet::app::QuietenEngineLogs();
+  brisklet::platform::qt::ServeSitePagesAt(std::string(brisklet::generator::SiteAddress));
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   // The program keeps nothing on disk. Qt and the Mesa GL driver would otherwise each keep the
   // shaders the web engine's views compile in the user's cache folder.
@@ -45,6 +55,11 @@ int main(int argc, char** argv) {
   }
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("brisklet"));
+  QApplication::setApplicationVersion(
+      QString::fromUtf8(brisklet::windows::generator::ProgramVersion()));
+  // Every window and message box of the program carries its icon, in every size.
+  QApplication::setWindowIcon(
+      brisklet::platform::qt::WindowIconFrom(QStringLiteral(":/brisklet/icon")));
   QGuiApplication::setDesktopFileName(QStringLiteral("example.brisklet.Brisklet"));
 
   using namespace brisklet::platform::qt;

@@ -4,12 +4,15 @@
 #include <QPointer>
 #include <QWebEngineProfile>
 
+#include "platform/qt/site_pages.h"
+
 namespace brisklet::platform::qt {
 
 QWebEngineProfile* offTheRecordProfile() {
   static QPointer<QWebEngineProfile> profile;
   if (profile.isNull()) {
     profile = new QWebEngineProfile(QCoreApplication::instance());
+    InstallSitePages(*profile);
   }
   return profile.data();
 }

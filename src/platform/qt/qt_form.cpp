@@ -1,9 +1,12 @@
 #include "platform/qt/qt_form.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
@@ -20,6 +23,7 @@
 #include "platform/qt/qt_text_box.h"
 #include "platform/qt/qt_web_browser_pane.h"
 #include "platform/qt/window_handles.h"
+#include "platform/qt/window_icon.h"
 
 namespace brisklet::platform::qt {
 namespace {
@@ -199,7 +203,7 @@ void QtForm::build() {
     window_->setFont(fontFor(design_.font, window_->font()));
   }
   if (!design_.icon.empty()) {
-    window_->setWindowIcon(QIcon(QString::fromStdString(design_.icon)));
+    window_->setWindowIcon(WindowIconFrom(QString::fromStdString(design_.icon)));
   }
   const QSize client(twipsToPixels(design_.clientWidth, scale_.x),
                      twipsToPixels(design_.clientHeight, scale_.y));
@@ -215,6 +219,20 @@ void QtForm::build() {
   orderTabsByReading();
   nameForAssistiveTools();
   buildMenus();
+  pressOnHelpKey();
+}
+
+void QtForm::pressOnHelpKey() {
+  if (design_.helpButton.empty()) return;
+  auto* button = window_->findChild<QAbstractButton*>(QString::fromStdString(design_.helpButton));
+  if (button == nullptr) {
+    throw std::logic_error(design_.name + " has F1 press " + design_.helpButton +
+                           ", which is none of its buttons");
+  }
+  // The whole window's key, also while the news pane has the focus; a disabled button ignores it.
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window_.data());
+  help->setContext(Qt::WindowShortcut);
+  QObject::connect(help, &QShortcut::activated, button, &QAbstractButton::click);
 }
 
 std::unique_ptr<Control> QtForm::buildControl(const ControlDesign& design) {

@@ -47,6 +47,7 @@ class QtForm : public Form {
   void build();
   std::unique_ptr<Control> buildControl(const ControlDesign& design);
   void buildMenus();
+  void pressOnHelpKey();
   void raiseControlsOverFrames();
   void orderTabsByReading();
   void nameForAssistiveTools();

@@ -26,6 +26,7 @@ std::vector<platform::AccessibleName> PopupGeneratorAccessibleNames() {
       {"txtHTML", "Generated script"},
       {"txtLaunchfromLink", "Select Launch Method"},
       {"txtLaunchcode", "Launch code"},
+      {"cmdAbout", "About brisklet"},
   };
 }
 

@@ -19,6 +19,7 @@
 #include "platform/platform_error.h"
 #include "resizer/resizer.h"
 #include "windows/closers/davuvirav.h"
+#include "windows/generator/about_text.h"
 #include "windows/generator/instructions.h"
 #include "windows/generator/popup_form_view.h"
 #include "windows/generator/popup_generator_form.h"
@@ -96,6 +97,7 @@ void PopupGenerator::wireControls() {
   form_->commandButton("cmdVisitSite").onClick = [this] { cmdVisitSite_Click(); };
   form_->commandButton("cmdCloseCodes").onClick = [this] { cmdCloseCodes_Click(); };
   form_->commandButton("cmdClose").onClick = [this] { cmdClose_Click(); };
+  form_->commandButton("cmdAbout").onClick = [this] { cmdAbout_Click(); };
 }
 
 void PopupGenerator::Form_Load() {
@@ -438,5 +440,7 @@ void PopupGenerator::cmdCloseCodes_Click() {
 }
 
 void PopupGenerator::cmdClose_Click() { services_.app.End(); }
+
+void PopupGenerator::cmdAbout_Click() { services_.messageBox.Show(AboutText()); }
 
 }  // namespace brisklet::windows::generator

@@ -89,6 +89,7 @@ class PopupGenerator {
   void cmdVisitSite_Click();
   void cmdCloseCodes_Click();
   void cmdClose_Click();
+  void cmdAbout_Click();
 
  private:
   void wireControls();

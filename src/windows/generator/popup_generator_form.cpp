@@ -171,6 +171,8 @@ std::vector<ControlDesign> controls() {
       button("cmdClose", {6000, 7320, 1335, 375}, "Close", kArial975Bold, true),
       label("lblLaunchfromlink", "", {120, 7800, 4695, 255},
             "Place this code in the <BODY> of your HTML document.", kArial9),
+      // Not in the original layout: in the free corner under Close, moving nothing else.
+      button("cmdAbout", {6000, 7755, 1335, 300}, "About", kArial9, true),
   };
 }
 
@@ -195,9 +197,10 @@ platform::FormDesign PopupGeneratorForm() {
   design.centred = true;
   design.sizable = true;
   design.font = kDefaultFont;
-  design.icon = ":/brisklet/popup_generator.png";
+  design.icon = ":/brisklet/icon";
   design.controls = controls();
   design.menus = menus();
+  design.helpButton = "cmdAbout";
   design.accessibleNames = PopupGeneratorAccessibleNames();
   return design;
 }

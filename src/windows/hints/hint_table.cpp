@@ -39,6 +39,8 @@ std::map<std::string, std::string, std::less<>> BuildTable() {
        "when not selected \r\n However, it will function correctly on your site."},
       {"chkStatusbar", "Check to show status bar \r\nin popup window."},
       {"chkToolbar", "Check to show toolbar \r\nin popup window."},
+      {"cmdAbout",
+       "Click or press F1 to see the version, \r\nthe licence and the project's address."},
       {"cmdBuildcode", "Click to create code \r\nand launch popup window."},
       {"cmdClose", "Click to close application. "},
       {"cmdCloseCodes", "Click to see more cool web tricks to close a window."},

@@ -1,4 +1,6 @@
+#include <QAbstractButton>
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -8,11 +10,14 @@
 #include "expected_instructions.h"
 #include "generator/builtin_texts.h"
 #include "generator_window_fixture.h"
+#include "platform/qt/qt_form.h"
+#include "windows/generator/about_text.h"
 
 namespace brisklet::windows::generator {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 const std::vector<std::string> kMenuItems = {"mnuOnLoad", "mnuUnload", "mnuStandardLink",
@@ -373,6 +378,25 @@ TEST_F(CommandsTest, CloseEndsTheProgramWithoutUnloading) {
   EXPECT_EQ(app.endCalls, 1);
   EXPECT_TRUE(form().IsLoaded());
   EXPECT_TRUE(tooltips.Destroys().empty()) << "no unload handler ran";
+}
+
+TEST_F(CommandsTest, AboutButtonAndF1ShowTheVersionLicenceAndProjectAddress) {
+  // This test's own window: earlier tests may leave theirs behind, hidden.
+  QWidget* top = static_cast<platform::qt::QtForm&>(form()).window();
+  QApplication::setActiveWindow(top);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+  QWidget* focused = top->focusWidget();
+  QTest::keyClick(focused != nullptr ? focused : top, Qt::Key_F1);
+  ASSERT_EQ(messageBox.texts.size(), 1u) << "F1 shows the About box";
+  auto* about = top->findChild<QAbstractButton*>(QStringLiteral("cmdAbout"));
+  ASSERT_NE(about, nullptr);
+  about->click();
+  ASSERT_EQ(messageBox.texts.size(), 2u);
+  EXPECT_EQ(messageBox.texts[0], messageBox.texts[1]);
+  EXPECT_EQ(messageBox.texts[0], AboutText());
+  EXPECT_THAT(AboutText(), HasSubstr("brisklet " BRISKLET_VERSION "\n"));
+  EXPECT_THAT(AboutText(), HasSubstr("MIT licence"));
+  EXPECT_THAT(AboutText(), HasSubstr(std::string(brisklet::generator::SiteAddress)));
 }
 
 }  // namespace

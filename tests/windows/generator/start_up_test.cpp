@@ -118,6 +118,8 @@ const std::vector<StartState> kStartStates = {
      {},
      {},
      Font{"Arial", 9, false, false}},
+    // Ours, in the free corner under Close.
+    {"cmdAbout", {6000, 7755, 1335, 300}, true, "About", {}, {}, Font{"Arial", 9, false, false}},
 };
 
 std::optional<std::string> captionOrText(platform::Control& control) {
@@ -265,7 +267,11 @@ TEST_F(GeneratorWindowTest, WindowHasItsCaptionClientSizeAndIcon) {
   QWidget* top = widget("PopupGenerator");
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->size(), QSize(7425 / 15, 8085 / 15));
-  EXPECT_FALSE(top->windowIcon().isNull());
+  // Every size the window manager, the task bar or a switcher may want, from one picture.
+  const QList<QSize> sizes = top->windowIcon().availableSizes();
+  for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+  }
   EXPECT_TRUE(top->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(top->windowFlags() & Qt::WindowMaximizeButtonHint);
 }

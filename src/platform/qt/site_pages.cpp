@@ -1,0 +1,45 @@
+#include "platform/qt/site_pages.h"
+
+#include <QByteArray>
+#include <QUrl>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlScheme>
+
+#include "platform/qt/site_request_interceptor.h"
+#include "platform/qt/site_scheme_handler.h"
+
+namespace brisklet::platform::qt {
+namespace {
+
+// The scheme the site's pages are served under: an address of the site with this in place of
+// "https" is what the browser then shows.
+// A constant, not a QByteArray: ServeSitePagesAt may run before dynamic initialisers have.
+constexpr char kSiteScheme[] = "brisklet";
+
+QString& siteHost() {
+  static QString host;
+  return host;
+}
+
+}  // namespace
+
+void ServeSitePagesAt(const std::string& siteAddress) {
+  siteHost() = QUrl(QString::fromStdString(siteAddress)).host();
+  if (QWebEngineUrlScheme::schemeByName(kSiteScheme).name().isEmpty()) {
+    QWebEngineUrlScheme scheme(kSiteScheme);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    // Secure, so a page of the site is no "mixed content" next to https; no access to local
+    // files and no scripts of the site are needed.
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
+    QWebEngineUrlScheme::registerScheme(scheme);
+  }
+}
+
+void InstallSitePages(QWebEngineProfile& profile) {
+  if (siteHost().isEmpty()) return;
+  profile.installUrlSchemeHandler(kSiteScheme, new SiteSchemeHandler(&profile));
+  profile.setUrlRequestInterceptor(
+      new SiteRequestInterceptor(siteHost(), QString::fromLatin1(kSiteScheme), &profile));
+}
+
+}  // namespace brisklet::platform::qt
