@@ -30,6 +30,32 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brisklet
         RENAME copyright)
 
+# The program's manual page and the package's Debian changelog, compressed as Debian keeps
+# them. (Where the command-line generator's rules already compress every manual page, this
+# one is theirs.)
+find_program(BRISKLET_GZIP gzip REQUIRED)
+if(NOT TARGET brisklet_man_pages)
+  set(man_page ${PROJECT_BINARY_DIR}/man/brisklet.1.gz)
+  add_custom_command(OUTPUT ${man_page}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
+      COMMAND ${BRISKLET_GZIP} -n -9 -c ${BRISKLET_DATA_DIR}/man/brisklet.1 > ${man_page}
+      DEPENDS ${BRISKLET_DATA_DIR}/man/brisklet.1
+      VERBATIM)
+  add_custom_target(brisklet_man_page ALL DEPENDS ${man_page})
+  install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+set(debian_changelog ${PROJECT_BINARY_DIR}/doc/changelog.Debian.gz)
+add_custom_command(OUTPUT ${debian_changelog}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/doc
+    COMMAND ${BRISKLET_GZIP} -n -9 -c ${BRISKLET_DATA_DIR}/debian/changelog > ${debian_changelog}
+    DEPENDS ${BRISKLET_DATA_DIR}/debian/changelog
+    VERBATIM)
+add_custom_target(brisklet_debian_changelog ALL DEPENDS ${debian_changelog})
+install(FILES ${debian_changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brisklet)
+install(FILES ${BRISKLET_DATA_DIR}/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME brisklet)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brisklet)
 set(CPACK_PACKAGE_VENDOR "The brisklet authors")

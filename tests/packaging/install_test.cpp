@@ -11,6 +11,8 @@
 #include <iterator>
 #include <string>
 
+#include "generator/builtin_texts.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -180,6 +182,45 @@ TEST_F(InstalledTree, ScalableIconIsAnSvg) {
       readFile(installed("share/icons/hicolor/scalable/apps/" + std::string(kAppId) + ".svg"));
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find("viewBox="), std::string::npos);
+}
+
+// What `gzip -dc` gives for a compressed file, "" when it is missing or not gzip.
+std::string gunzipped(const fs::path& path) {
+  const CommandResult r = run("gzip -dc " + shellQuoted(path.string()));
+  return r.exitCode == 0 ? r.output : std::string();
+}
+
+TEST_F(InstalledTree, ManualPageAndDebianChangelogAreInstalledCompressed) {
+  const std::string page = gunzipped(installed("share/man/man1/brisklet.1.gz"));
+  EXPECT_NE(page.find(".TH BRISKLET 1"), std::string::npos);
+  EXPECT_NE(page.find("\\-\\-version"), std::string::npos);
+  const std::string changelog = gunzipped(installed("share/doc/brisklet/changelog.Debian.gz"));
+  EXPECT_EQ(changelog.rfind("brisklet (" BRISKLET_VERSION "-1) ", 0), 0u) << changelog;
+}
+
+// Each screenshot the metainfo shows is a committed picture of the size it says.
+TEST_F(InstalledTree, MetainfoScreenshotsAreTheCommittedPictures) {
+  const std::string xml = readFile(metainfo());
+  const std::string open = "<image type=\"source\" width=\"";
+  int images = 0;
+  for (std::size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
+    ++images;
+    const std::size_t widthEnd = xml.find('"', at + open.size());
+    const std::string width = xml.substr(at + open.size(), widthEnd - at - open.size());
+    const std::size_t heightAt = xml.find("height=\"", widthEnd) + 8;
+    const std::string height = xml.substr(heightAt, xml.find('"', heightAt) - heightAt);
+    const std::size_t urlAt = xml.find('>', heightAt) + 1;
+    const std::string url = xml.substr(urlAt, xml.find('<', urlAt) - urlAt);
+    const std::string name = url.substr(url.rfind('/') + 1);
+    SCOPED_TRACE(name);
+    EXPECT_EQ(url, std::string(brisklet::generator::SiteAddress) + "/" + name);
+    PngSize size;
+    ASSERT_TRUE(readPngSize(fs::path(BRISKLET_SOURCE_DIR) / "data/screenshots" / name, size));
+    EXPECT_EQ(std::to_string(size.width), width);
+    EXPECT_EQ(std::to_string(size.height), height);
+  }
+  EXPECT_GE(images, 1);
+  EXPECT_NE(xml.find("<control>keyboard</control>"), std::string::npos);
 }
 
 class InstalledIcon : public InstalledTree, public ::testing::WithParamInterface<int> {};
