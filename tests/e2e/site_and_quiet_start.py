@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The built brisklet on a private desktop (Xvfb, openbox), as a user starts it from a terminal:
-it prints nothing while it starts, shows its news pane and opens its About box with F1, and
-Visit Site shows the program's own front page. Leaves a screenshot when a step fails.
+it prints nothing while it starts, opens its About box with F1, and Visit Site shows the
+program's own front page; the main window and the About box carry the icon in every size. Leaves a screenshot when a step fails.
 
 Lines of the engine's own GPU log that a virtual X server without a graphics card provokes
 ("ContextResult::kTransientFailure") are the one thing let through: they come from Chromium's
@@ -58,12 +58,27 @@ def wait_until_gone(env, pattern):
         time.sleep(0.3)
 
 
+def icon_sizes(env, window):
+    """The sizes of the icon a window gives the window manager (_NET_WM_ICON)."""
+    shown = subprocess.run(["xprop", "-len", "4000000", "-id", window, "_NET_WM_ICON"], env=env,
+                           capture_output=True, text=True, timeout=STEP_TIMEOUT).stdout
+    return {int(side) for side, _ in re.findall(r"Icon \((\d+) x (\d+)\)", shown)}
+
+
+def check_icon(env, window, what):
+    missing = {16, 22, 24, 32, 48, 64, 128, 256} - icon_sizes(env, window)
+    if missing:
+        raise Failed(f"the {what} gives no icon of {sorted(missing)} pixels")
+
+
 def use_the_program(env, program):
     generator = wait_for_window(env, GENERATOR, program, WINDOW_TIMEOUT)
+    check_icon(env, generator, "main window")
     time.sleep(3)  # the news pane loads its page
     xdotool(env, "windowactivate", "--sync", generator)
     xdotool(env, "key", "F1")
     about = wait_for_window(env, ABOUT, program)
+    check_icon(env, about, "About box")
     xdotool(env, "windowactivate", "--sync", about)
     xdotool(env, "key", "Return")
     wait_until_gone(env, ABOUT)
