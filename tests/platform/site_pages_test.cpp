@@ -92,11 +92,6 @@ QString evaluated(QWebEnginePage* page, const QString& script) {
   return result;
 }
 
-// "rgb(r, g, b)", as the engine gives a computed colour.
-QString cssRgb(const QColor& colour) {
-  return QStringLiteral("rgb(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
-}
-
 class SitePagesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -178,26 +173,51 @@ TEST_F(SitePagesTest, NewsPaneShowsTheNewsPage) {
   EXPECT_EQ(web->title().toStdString(), "brisklet 9.8.7: what is new");
 }
 
-TEST_F(SitePagesTest, PagesTakeTheColoursOfTheDesktopPalette) {
-  const QPalette before = QGuiApplication::palette();
-  QPalette dark = before;
+// The colour a page's element has, as the engine computed it.
+std::string computed(QWebEnginePage* page, const char* selector, const char* property) {
+  return evaluated(page, QStringLiteral("getComputedStyle(document.querySelector('%1')).%2")
+                             .arg(QLatin1String(selector), QLatin1String(property)))
+      .toStdString();
+}
+
+QPalette darkPalette() {
+  QPalette dark = QGuiApplication::palette();
   dark.setColor(QPalette::Window, QColor(0x20, 0x22, 0x24));
   dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xec));
   dark.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
-  QGuiApplication::setPalette(dark);
+  return dark;
+}
+
+TEST_F(SitePagesTest, PagesTakeTheColoursOfTheDesktopPalette) {
+  const QPalette before = QGuiApplication::palette();
+  QGuiApplication::setPalette(darkPalette());
   BrowserWindow window;
   QWebEnginePage* web = openInBrowserWindow(window, kSite + "/scripts.htm");
   const bool done = loaded(web);
+  const std::string background = computed(web, "body", "backgroundColor");
+  const std::string text = computed(web, "body", "color");
+  const std::string link = computed(web, "nav a", "color");
   QGuiApplication::setPalette(before);
   ASSERT_TRUE(done);
-  const auto computed = [&](const char* selector, const char* property) {
-    return evaluated(web, QStringLiteral("getComputedStyle(document.querySelector('%1')).%2")
-                              .arg(QLatin1String(selector), QLatin1String(property)))
-        .toStdString();
-  };
-  EXPECT_EQ(computed("body", "backgroundColor"), cssRgb(QColor(0x20, 0x22, 0x24)).toStdString());
-  EXPECT_EQ(computed("body", "color"), cssRgb(QColor(0xee, 0xee, 0xec)).toStdString());
-  EXPECT_EQ(computed("nav a", "color"), cssRgb(QColor(0x8a, 0xb4, 0xf8)).toStdString());
+  EXPECT_EQ(background, "rgb(32, 34, 36)");
+  EXPECT_EQ(text, "rgb(238, 238, 236)");
+  EXPECT_EQ(link, "rgb(138, 180, 248)");
+}
+
+TEST_F(SitePagesTest, PageInViewFollowsAChangeOfThePalette) {
+  const QPalette before = QGuiApplication::palette();
+  BrowserWindow window;
+  QWebEnginePage* web = openInBrowserWindow(window, kSite);
+  window.show();
+  ASSERT_TRUE(loaded(web));
+  const std::string light = computed(web, "body", "backgroundColor");
+  QGuiApplication::setPalette(darkPalette());
+  const bool reloaded = loaded(web);
+  const std::string dark = computed(web, "body", "backgroundColor");
+  QGuiApplication::setPalette(before);
+  ASSERT_TRUE(reloaded) << "the page loads again";
+  EXPECT_EQ(dark, "rgb(32, 34, 36)");
+  EXPECT_NE(light, dark);
 }
 
 TEST_F(SitePagesTest, OtherPathsOfTheSiteAreNotFoundWithoutLeaving) {

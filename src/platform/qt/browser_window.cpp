@@ -19,6 +19,7 @@
 #include <QWebEngineView>
 
 #include "platform/qt/off_the_record_profile.h"
+#include "platform/qt/site_pages.h"
 
 namespace brisklet::platform::qt {
 namespace {
@@ -156,6 +157,7 @@ QWebEngineView* BrowserWindow::view() {
   if (view_ == nullptr) {
     view_ = new QWebEngineView(this);
     view_->setPage(new QWebEnginePage(offTheRecordProfile(), view_));
+    ReloadSitePagesOnPaletteChange(*view_);
     connectView();
     setCentralWidget(view_);
   }

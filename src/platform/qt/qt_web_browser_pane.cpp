@@ -7,6 +7,7 @@
 
 #include "platform/platform_error.h"
 #include "platform/qt/off_the_record_profile.h"
+#include "platform/qt/site_pages.h"
 
 namespace brisklet::platform::qt {
 
@@ -26,6 +27,7 @@ void QtWebBrowserPane::Navigate(const std::string& url) {
   if (view_ == nullptr) {
     view_ = new QWebEngineView(&widget());
     view_->setPage(new QWebEnginePage(offTheRecordProfile(), view_));
+    ReloadSitePagesOnPaletteChange(*view_);
     widget().layout()->addWidget(view_);
   }
   location_ = url;

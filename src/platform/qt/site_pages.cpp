@@ -2,9 +2,12 @@
 
 #include <QByteArray>
 #include <QUrl>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlScheme>
+#include <QWebEngineView>
 
+#include "platform/qt/palette_follower.h"
 #include "platform/qt/site_request_interceptor.h"
 #include "platform/qt/site_scheme_handler.h"
 
@@ -40,6 +43,15 @@ void InstallSitePages(QWebEngineProfile& profile) {
   profile.installUrlSchemeHandler(kSiteScheme, new SiteSchemeHandler(&profile));
   profile.setUrlRequestInterceptor(
       new SiteRequestInterceptor(siteHost(), QString::fromLatin1(kSiteScheme), &profile));
+}
+
+void ReloadSitePagesOnPaletteChange(QWebEngineView& view) {
+  new PaletteFollower(&view, [&view] {
+    // Past the engine's cache, which would keep the stylesheet with the old colours.
+    if (view.url().scheme() == QLatin1String(kSiteScheme)) {
+      view.page()->triggerAction(QWebEnginePage::ReloadAndBypassCache);
+    }
+  });
 }
 
 }  // namespace brisklet::platform::qt

@@ -3,6 +3,7 @@
 #include <string>
 
 class QWebEngineProfile;
+class QWebEngineView;
 
 namespace brisklet::platform::qt {
 
@@ -17,5 +18,9 @@ void ServeSitePagesAt(const std::string& siteAddress);
 
 // Puts the site on profile, when ServeSitePagesAt has named one; else does nothing.
 void InstallSitePages(QWebEngineProfile& profile);
+
+// The site's pages take the palette's colours when they load; from now on a page of the site
+// in view loads again when the desktop's palette changes (a switch to a dark theme).
+void ReloadSitePagesOnPaletteChange(QWebEngineView& view);
 
 }  // namespace brisklet::platform::qt
