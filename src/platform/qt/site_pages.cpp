@@ -15,8 +15,8 @@ namespace brisklet::platform::qt {
 namespace {
 
 // The scheme the site's pages are served under: an address of the site with this in place of
-// "https" is what the browser then shows.
-// A constant, not a QByteArray: ServeSitePagesAt may run before dynamic initialisers have.
+// "https" is what the browser then shows. A plain constant, as ServeSitePagesAt may run before
+// the dynamic initialisers of this file have.
 constexpr char kSiteScheme[] = "brisklet";
 
 QString& siteHost() {
