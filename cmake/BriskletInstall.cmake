@@ -14,6 +14,25 @@ if(TARGET brisklet)
   install(TARGETS brisklet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
+# The generator on the command line, its manual pages (both programs have one, compressed as
+# Debian keeps them) and its bash completion.
+if(TARGET brisklet-gen)
+  install(TARGETS brisklet-gen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+find_program(BRISKLET_GZIP gzip REQUIRED)
+foreach(page brisklet.1 brisklet-gen.1)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/man/${page}.gz
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
+      COMMAND ${BRISKLET_GZIP} -n -9 -c ${BRISKLET_DATA_DIR}/man/${page} > ${PROJECT_BINARY_DIR}/man/${page}.gz
+      DEPENDS ${BRISKLET_DATA_DIR}/man/${page}
+      VERBATIM)
+  list(APPEND BRISKLET_MAN_PAGES ${PROJECT_BINARY_DIR}/man/${page}.gz)
+endforeach()
+add_custom_target(brisklet_man_pages ALL DEPENDS ${BRISKLET_MAN_PAGES})
+install(FILES ${BRISKLET_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${BRISKLET_DATA_DIR}/completion/brisklet-gen
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+
 install(FILES ${BRISKLET_DATA_DIR}/${BRISKLET_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${BRISKLET_DATA_DIR}/${BRISKLET_APP_ID}.metainfo.xml
@@ -41,7 +60,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 options of one popup browser window (name, address, size, position, bars,
 focus, launch method) and writes the JavaScript block and the one-line HTML
 snippet that open it, with a demonstration popup in a browser window. A
-second window writes snippets that close a popup.")
+second window writes snippets that close a popup. The brisklet-gen command
+writes the same code from the command line, for scripts and make files.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://brisklet.example)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
