@@ -73,11 +73,17 @@ TEST(ShippedFiles, BashCompletesOptionsAndTheirValues) {
   EXPECT_EQ(complete("brisklet-gen --width "), "\n");
 }
 
+// The libraries the program asks the dynamic loader for (none when it is linked statically),
+// and every one they bring in.
 TEST(ShippedFiles, TheCommandLinksNoQt) {
-  const auto result = RunProcess("/usr/bin/ldd", {BRISKLET_GEN});
-  ASSERT_EQ(result.ExitCode, 0) << result.Err;
-  EXPECT_THAT(result.Out, ::testing::HasSubstr("libc.so"));
-  EXPECT_THAT(result.Out, ::testing::Not(::testing::HasSubstr("libQt")));
+  const auto dynamic = RunProcess("/usr/bin/readelf", {"--dynamic", "--wide", BRISKLET_GEN});
+  ASSERT_EQ(dynamic.ExitCode, 0) << dynamic.Err;
+  EXPECT_THAT(dynamic.Out, ::testing::Not(::testing::HasSubstr("Qt")));
+  const auto loaded = RunProcess("/usr/bin/ldd", {BRISKLET_GEN});
+  EXPECT_THAT(loaded.Out + loaded.Err, ::testing::Not(::testing::HasSubstr("Qt")));
+  // The check itself does load the engine: the helper is where Qt is.
+  const auto helper = RunProcess("/usr/bin/readelf", {"--dynamic", "--wide", BRISKLET_GEN_CHECK});
+  EXPECT_THAT(helper.Out, ::testing::HasSubstr("libQt6WebEngineCore"));
 }
 
 TEST(ShippedFiles, InstallPutsTheCommandItsPagesAndItsCompletionInPlace) {
