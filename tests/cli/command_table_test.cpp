@@ -138,6 +138,10 @@ std::vector<Row> rows() {
        "Please enter a value greater than zero\n"},
       {"closer: timer of negative seconds", {"--closer", "timer", "--seconds", "-3"}, 2, "",
        "Please enter a value greater than zero\n"},
+      {"closer: the longest timer a browser holds", {"--closer", "timer", "--seconds", "2147483"},
+       0, closers::TimerScript("2147483") + "\r\n", ""},
+      {"closer: a timer longer than a browser holds", {"--closer", "timer", "--seconds", "3000000"},
+       2, "", "Please enter a value not greater than 2147483\n"},
       {"closer: timer that is not a number", {"--closer", "timer", "--seconds", "soon"}, 64, "",
        "brisklet-gen: --seconds: \"soon\" is not a number\n..."},
       {"unknown option", {"--popup"}, 64, "", "brisklet-gen: The following argument was not "
