@@ -86,7 +86,7 @@ TEST(ShippedFiles, TheCommandLinksNoQt) {
   EXPECT_THAT(helper.Out, ::testing::HasSubstr("libQt6WebEngineCore"));
 }
 
-TEST(ShippedFiles, InstallPutsTheCommandItsPagesAndItsCompletionInPlace) {
+TEST(ShippedFiles, InstallPutsTheCommandItsCheckItsPagesAndItsCompletionInPlace) {
   const fs::path dest = fs::temp_directory_path() / ("brisklet-gen-install-" + std::to_string(::getpid()));
   const auto install = RunProcess(BRISKLET_CMAKE_COMMAND,
                                   {"--install", BRISKLET_BUILD_DIR, "--prefix", (dest / "usr").string()});
@@ -102,6 +102,12 @@ TEST(ShippedFiles, InstallPutsTheCommandItsPagesAndItsCompletionInPlace) {
   const auto installedRun = RunProcess((dest / "usr/bin/brisklet-gen").string(), {"--emit", "launch"});
   EXPECT_EQ(installedRun.ExitCode, 0);
   EXPECT_THAT(installedRun.Out, ::testing::HasSubstr("Click Here</a>"));
+  // The installed command finds its engine check in libexec/brisklet.
+  const auto installedCheck = RunProcess((dest / "usr/bin/brisklet-gen").string(),
+                                         {"--check", "--url", "http://127.0.0.1:9/popup.html"});
+  EXPECT_EQ(installedCheck.ExitCode, 0) << installedCheck.Err;
+  EXPECT_THAT(installedCheck.Out,
+              ::testing::HasSubstr("Launch form link (a mouse click on the link): popup window"));
   fs::remove_all(dest);
 }
 
