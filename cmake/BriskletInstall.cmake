@@ -14,6 +14,27 @@ if(TARGET brisklet)
   install(TARGETS brisklet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
+# The generator on the command line, its manual pages (both programs have one, compressed as
+# Debian keeps them) and its bash completion.
+if(TARGET brisklet-gen)
+  install(TARGETS brisklet-gen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # Its engine check, found from brisklet-gen's own place as ../libexec/brisklet.
+  install(TARGETS brisklet-gen-check RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/brisklet)
+endif()
+find_program(BRISKLET_GZIP gzip REQUIRED)
+foreach(page brisklet.1 brisklet-gen.1)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/man/${page}.gz
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
+      COMMAND ${BRISKLET_GZIP} -n -9 -c ${BRISKLET_DATA_DIR}/man/${page} > ${PROJECT_BINARY_DIR}/man/${page}.gz
+      DEPENDS ${BRISKLET_DATA_DIR}/man/${page}
+      VERBATIM)
+  list(APPEND BRISKLET_MAN_PAGES ${PROJECT_BINARY_DIR}/man/${page}.gz)
+endforeach()
+add_custom_target(brisklet_man_pages ALL DEPENDS ${BRISKLET_MAN_PAGES})
+install(FILES ${BRISKLET_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${BRISKLET_DATA_DIR}/completion/brisklet-gen
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+
 install(FILES ${BRISKLET_DATA_DIR}/${BRISKLET_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${BRISKLET_DATA_DIR}/${BRISKLET_APP_ID}.metainfo.xml
@@ -30,20 +51,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brisklet
         RENAME copyright)
 
-# The program's manual page and the package's Debian changelog, compressed as Debian keeps
-# them. (Where the command-line generator's rules already compress every manual page, this
-# one is theirs.)
-find_program(BRISKLET_GZIP gzip REQUIRED)
-if(NOT TARGET brisklet_man_pages)
-  set(man_page ${PROJECT_BINARY_DIR}/man/brisklet.1.gz)
-  add_custom_command(OUTPUT ${man_page}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
-      COMMAND ${BRISKLET_GZIP} -n -9 -c ${BRISKLET_DATA_DIR}/man/brisklet.1 > ${man_page}
-      DEPENDS ${BRISKLET_DATA_DIR}/man/brisklet.1
-      VERBATIM)
-  add_custom_target(brisklet_man_page ALL DEPENDS ${man_page})
-  install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
+# The package's Debian changelog, compressed as Debian keeps it.
 set(debian_changelog ${PROJECT_BINARY_DIR}/doc/changelog.Debian.gz)
 add_custom_command(OUTPUT ${debian_changelog}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/doc
@@ -67,7 +75,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 options of one popup browser window (name, address, size, position, bars,
 focus, launch method) and writes the JavaScript block and the one-line HTML
 snippet that open it, with a demonstration popup in a browser window. A
-second window writes snippets that close a popup.")
+second window writes snippets that close a popup. The brisklet-gen command
+writes the same code from the command line, for scripts and make files.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://brisklet.example)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -1,0 +1,116 @@
+#include "cli/brisklet_gen.h"
+
+#include "cli/check_helper.h"
+#include "cli/command_line.h"
+#include "cli/generation.h"
+#include "cli/output_file.h"
+#include "cli/settings_file.h"
+
+namespace brisklet::cli {
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+std::string withLineFeeds(const std::string& text) {
+  std::string converted;
+  converted.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    converted += text[i];
+  }
+  return converted;
+}
+
+// Each text as the window writes it, followed by one line end.
+std::string codeText(const GenRequest& request, const Generation& generation) {
+  std::string text;
+  if (request.Emit == EmitChoice::Script || request.Emit == EmitChoice::Both) {
+    text += generation.Script;
+    text += kCrLf;
+  }
+  if (request.Emit == EmitChoice::Launch || request.Emit == EmitChoice::Both) {
+    text += generation.LaunchCode;
+    text += kCrLf;
+  }
+  return text;
+}
+
+void report(std::ostream& err, const std::vector<std::string>& messages) {
+  for (const std::string& message : messages) err << message << '\n';
+}
+
+int deliver(const GenRequest& request, const std::string& bytes, std::ostream& out,
+            std::ostream& err) {
+  if (request.OutputPath && *request.OutputPath != "-") {
+    try {
+      WriteWholeFile(*request.OutputPath, bytes);
+    } catch (const OutputError& error) {
+      err << "brisklet-gen: " << error.what() << '\n';
+      return kExitOutput;
+    }
+    return kExitOk;
+  }
+  out << bytes;
+  out.flush();
+  if (!out) {
+    err << "brisklet-gen: standard output could not be written\n";
+    return kExitOutput;
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunBriskletGen(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const ParsedCommandLine parsed = ParseCommandLine(args);
+  out << parsed.Out;
+  err << parsed.Err;
+  if (!parsed.Request) return parsed.ExitCode;
+  const GenRequest& request = *parsed.Request;
+
+  if (request.PrintSettings) {
+    std::string settings;
+    try {
+      settings = WriteSettingsText(request.Settings);
+    } catch (const SettingsFileError& error) {
+      err << "brisklet-gen: " << error.what() << '\n';
+      return kExitUsage;
+    }
+    return deliver(request, settings, out, err);
+  }
+
+  if (request.CheckForms) {
+    const Generation generation = Generate(request.Settings);
+    report(err, generation.Messages);
+    if (generation.Refused) return kExitRefused;
+    return RunCheckHelper(request.Settings, *request.CheckForms, request.CheckFormat, out, err);
+  }
+
+  std::string text;
+  if (request.Emit == EmitChoice::Closer) {
+    switch (JudgeSeconds(request.Seconds)) {
+      case SecondsVerdict::NotANumber:
+        err << "brisklet-gen: --seconds: \"" << request.Seconds << "\" is not a number\n"
+            << "Run 'brisklet-gen --help' for the options.\n";
+        return kExitUsage;
+      case SecondsVerdict::NotPositive:
+        err << NotPositiveMessage() << '\n';
+        return kExitRefused;
+      case SecondsVerdict::TooLong:
+        err << TooLongMessage() << '\n';
+        return kExitRefused;
+      case SecondsVerdict::Accepted:
+        break;
+    }
+    text = CloserSnippet(request.Closer, request.Seconds) + std::string(kCrLf);
+  } else {
+    const Generation generation = Generate(request.Settings);
+    report(err, generation.Messages);
+    if (generation.Refused) return kExitRefused;
+    text = codeText(request, generation);
+  }
+  return deliver(request, request.LineFeeds ? withLineFeeds(text) : text, out, err);
+}
+
+}  // namespace brisklet::cli

@@ -1,0 +1,64 @@
+#include "cli/closer_choice.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "platform/conversions.h"
+#include "windows/closers/closer_texts.h"
+
+namespace brisklet::cli {
+
+namespace {
+
+constexpr std::array<CloserName, 5> kCloserNames{{
+    {CloserKind::Link, "link"},
+    {CloserKind::Image, "image"},
+    {CloserKind::Button, "button"},
+    {CloserKind::Page, "page"},
+    {CloserKind::Timer, "timer"},
+}};
+
+// Browsers hold a setTimeout delay in a signed 32-bit number of milliseconds and fire a longer
+// one at once, which would close the popup as soon as it opens.
+constexpr double kLongestStaySeconds = 2147483;
+
+}  // namespace
+
+std::span<const CloserName> CloserNames() { return kCloserNames; }
+
+std::optional<CloserKind> CloserKindNamed(std::string_view name) {
+  for (const CloserName& entry : kCloserNames) {
+    if (entry.Name == name) return entry.Kind;
+  }
+  return std::nullopt;
+}
+
+SecondsVerdict JudgeSeconds(std::string_view answer) {
+  if (answer.empty() || !platform::IsNumeric(answer)) return SecondsVerdict::NotANumber;
+  const double seconds = platform::LeadingNumber(answer);
+  if (seconds > kLongestStaySeconds) return SecondsVerdict::TooLong;
+  if (seconds > 0) return SecondsVerdict::Accepted;
+  return SecondsVerdict::NotPositive;
+}
+
+std::string_view NotPositiveMessage() { return "Please enter a value greater than zero"; }
+
+std::string_view TooLongMessage() { return "Please enter a value not greater than 2147483"; }
+
+std::string CloserSnippet(CloserKind kind, std::string_view seconds) {
+  switch (kind) {
+    case CloserKind::Link:
+      return closers::LinkSnippet();
+    case CloserKind::Image:
+      return closers::ImageSnippet();
+    case CloserKind::Button:
+      return closers::ButtonSnippet();
+    case CloserKind::Page:
+      return closers::AnywhereSnippet();
+    case CloserKind::Timer:
+      return closers::TimerScript(seconds);
+  }
+  throw std::invalid_argument("CloserSnippet: not a CloserKind value");
+}
+
+}  // namespace brisklet::cli

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generator/launch_mode.h"
+#include "generator/popup_form.h"
+#include "generator/popup_settings.h"
+
+namespace brisklet::cli {
+
+// The options of the generator window as its controls hold them before "Generate": texts as
+// typed (the size and position boxes may be empty or hold anything), ticks, the focus choice and
+// the launch-mode mark. The defaults are the window's designed start values.
+struct GenSettings {
+  std::string Function = "tovaPopup";
+  std::string Name = "tovaWindow";
+  std::string Url = "http://";
+  std::string Width = "300";
+  std::string Height = "400";
+  std::string Top = "100";
+  std::string Left = "100";
+  bool Fullscreen = false;
+  bool Center = false;
+  bool Random = false;
+  bool Back = false;
+  generator::WindowFeatures Features;
+  generator::LaunchMode Launch = generator::LaunchMode::StandardLink;
+
+  bool operator==(const GenSettings&) const = default;
+};
+
+// How a launch form is spelled on the command line and in a settings file.
+struct LaunchName {
+  generator::LaunchMode Mode;
+  std::string_view Name;  // "link", "button", "onload", "onunload"
+};
+std::span<const LaunchName> LaunchNames();
+std::string_view LaunchNameFor(generator::LaunchMode mode);
+std::optional<generator::LaunchMode> LaunchModeNamed(std::string_view name);
+
+// One text option: its name on the command line and in a settings file, and its field.
+struct TextSetting {
+  std::string_view Name;  // "function", "name", "url", "width", "height", "top", "left"
+  std::string GenSettings::*Field;
+};
+std::span<const TextSetting> TextSettings();
+
+// One flag: its name and its field, either of the settings or of their window features. The
+// eight features are named by the keywords the script writes ("location", "directories", ...).
+struct FlagSetting {
+  std::string_view Name;
+  bool GenSettings::*Own = nullptr;
+  bool generator::WindowFeatures::*Feature = nullptr;
+
+  bool& of(GenSettings& settings) const;
+  bool of(const GenSettings& settings) const;
+};
+// "fullscreen", "center", "random", "back", then the features in the script's order.
+std::span<const FlagSetting> FlagSettings();
+
+// The generator window as the name checks and the reading of the settings see it, over a
+// GenSettings instead of controls. Messages are kept in order for the caller to report.
+class SettingsForm : public generator::PopupForm {
+ public:
+  explicit SettingsForm(const GenSettings& settings);
+
+  std::string text(std::string_view textBox) const override;
+  void setText(std::string_view textBox, const std::string& text) override;
+  bool isTicked(std::string_view checkBox) const override;
+  bool isSelected(std::string_view optionButton) const override;
+  bool isChecked(std::string_view menuItem) const override;
+  void showMessage(const std::string& text) override;
+  // The window's request has no effect (Generate has disabled the box); here there is no box.
+  void requestFocus(std::string_view control) override;
+
+  const std::vector<std::string>& messages() const { return messages_; }
+
+ private:
+  GenSettings settings_;
+  std::vector<std::string> messages_;
+};
+
+}  // namespace brisklet::cli

@@ -1,0 +1,461 @@
+#include "engine/engine_harness.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
+#include <functional>
+#include <list>
+
+#include "engine/page_server.h"
+#include "engine/script_click_driver.h"
+
+namespace brisklet::engine {
+
+namespace {
+
+const QString kOpenMarker = QStringLiteral("\u0001brisklet-open ");
+const QString kLaunchPath = QStringLiteral("/launch.html");
+const QString kLeavePath = QStringLiteral("/left.html");
+constexpr int kQueryTimeoutMs = 5000;
+
+// Records each window.open call on the console, under kOpenMarker, after the engine's own
+// window.open has answered. Everything it calls is taken before the page's scripts run, so a
+// page that declares a function named String or JSON does not change the record.
+const QString kOpenRecorder = QStringLiteral(R"JS((function () {
+  var open = window.open;
+  var log = console.info.bind(console);
+  var toText = String;
+  var stringify = JSON.stringify;
+  var apply = Reflect.apply;
+  var text = function (v) { return v === undefined ? '' : toText(v); };
+  window.open = function (url, name, features) {
+    var opened = apply(open, this, arguments);
+    log('\u0001brisklet-open ' + stringify([text(url), text(name), text(features), opened !== null]));
+    return opened;
+  };
+})();)JS");
+
+std::string utf8(const QString& text) { return text.toStdString(); }
+
+QString qtext(const std::string& text) { return QString::fromStdString(text); }
+
+// Runs the event loop until `done` or `timeoutMs`; true when done.
+bool spinUntil(const std::function<bool()>& done, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() >= timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!done()) QThread::msleep(2);
+  }
+  return true;
+}
+
+bool isLocal(const QUrl& url) {
+  const QString scheme = url.scheme();
+  if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+      scheme == QLatin1String("ws") || scheme == QLatin1String("wss") ||
+      scheme == QLatin1String("ftp")) {
+    return url.host() == QLatin1String("127.0.0.1");
+  }
+  // about:, data:, blob:, javascript: and the engine's own schemes never leave the machine;
+  // file: is refused below as well, so a run reads no file.
+  return scheme != QLatin1String("file");
+}
+
+WindowKind kindOf(QWebEngineNewWindowRequest::DestinationType type) {
+  switch (type) {
+    case QWebEngineNewWindowRequest::InNewWindow:
+      return WindowKind::Window;
+    case QWebEngineNewWindowRequest::InNewTab:
+      return WindowKind::Tab;
+    case QWebEngineNewWindowRequest::InNewBackgroundTab:
+      return WindowKind::BackgroundTab;
+    case QWebEngineNewWindowRequest::InNewDialog:
+      break;
+  }
+  return WindowKind::Popup;
+}
+
+// Refuses and records every request that would leave the machine.
+class LocalOnly : public QWebEngineUrlRequestInterceptor {
+ public:
+  explicit LocalOnly(QObject* parent) : QWebEngineUrlRequestInterceptor(parent) {}
+  void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+    if (isLocal(info.requestUrl())) return;
+    info.block(true);
+    if (refused != nullptr)
+      refused->push_back(utf8(info.requestUrl().toString(QUrl::FullyEncoded)));
+  }
+  std::vector<std::string>* refused = nullptr;
+};
+
+// A page that hands its console messages and main-frame navigations to the run.
+class RecordingPage : public QWebEnginePage {
+ public:
+  explicit RecordingPage(QWebEngineProfile* profile) : QWebEnginePage(profile) {}
+
+  std::function<void(JavaScriptConsoleMessageLevel, const QString&, int)> onConsole;
+  std::function<void(const QUrl&)> onNavigation;
+
+ protected:
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                int lineNumber, const QString&) override {
+    if (onConsole) onConsole(level, message, lineNumber);
+  }
+  bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+    if (isMainFrame && onNavigation) onNavigation(url);
+    return isLocal(url);
+  }
+};
+
+// A JavaScript string literal holding `text`.
+QString jsString(const QString& text) {
+  const QString array =
+      QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
+  return array.mid(1, array.size() - 2);
+}
+
+std::string errorText(const QString& message, int line) {
+  return utf8(message) + " (line " + std::to_string(line) + ")";
+}
+
+QString defaultTemplate(generator::LaunchMode mode) {
+  const bool bodyForm =
+      mode == generator::LaunchMode::OnLoad || mode == generator::LaunchMode::OnUnload;
+  return QStringLiteral("<html><head><title>launch</title>{script}</head>") +
+         (bodyForm ? QStringLiteral("{snippet}") : QStringLiteral("<body>{snippet}")) +
+         QStringLiteral("</body></html>");
+}
+
+}  // namespace
+
+std::string_view WindowKindName(WindowKind kind) {
+  switch (kind) {
+    case WindowKind::Popup:
+      return "popup";
+    case WindowKind::Window:
+      return "window";
+    case WindowKind::Tab:
+      return "tab";
+    case WindowKind::BackgroundTab:
+      return "background tab";
+  }
+  return "popup";
+}
+
+class EngineHarness::Impl {
+ public:
+  explicit Impl(InputDriver* driver) : driver_(driver != nullptr ? driver : &scriptDriver_) {
+    profile_ = new QWebEngineProfile(&owner_);  // no storage name: off the record
+    interceptor_ = new LocalOnly(&owner_);
+    profile_->setUrlRequestInterceptor(interceptor_);
+    QWebEngineSettings* settings = profile_->settings();
+    // A browser's popup blocker: script opens a window only in answer to a user gesture.
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    server_.setPage(kLeavePath, "<html><body>left</body></html>");
+  }
+
+  ~Impl() { profile_->setUrlRequestInterceptor(nullptr); }
+
+  std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(server_.port()) + "/"; }
+
+  LaunchReport run(const LaunchRequest& request);
+
+ private:
+  struct Popup {
+    RecordingPage* page = nullptr;
+    bool loading = true;
+    bool clickPending = false;
+  };
+
+  QUrl url(const QString& path) const { return QUrl(qtext(baseUrl()) + path.mid(1)); }
+  QVariant evaluate(QWebEnginePage& page, const QString& code, quint32 world);
+  std::string pageHtml(const LaunchRequest& request) const;
+  void adopt(QWebEngineNewWindowRequest& windowRequest, const LaunchRequest& request);
+  bool clickFirst(QWebEnginePage& page, const QString& selector);
+  void dropPages(RecordingPage* launchPage);
+  void touch() { lastActivity_.restart(); }
+  bool settled(const LaunchRequest& request) const;
+  bool clickTimes(QWebEnginePage& page, const QString& selector, const LaunchRequest& request,
+                  const std::function<int()>& remaining);
+
+  QObject owner_;
+  ScriptClickDriver scriptDriver_;
+  InputDriver* driver_;
+  QWebEngineProfile* profile_ = nullptr;
+  LocalOnly* interceptor_ = nullptr;
+  PageServer server_;
+
+  // State of the run in progress.
+  LaunchReport* report_ = nullptr;
+  std::list<Popup> popups_;
+  QElapsedTimer lastActivity_;
+};
+
+QVariant EngineHarness::Impl::evaluate(QWebEnginePage& page, const QString& code, quint32 world) {
+  auto answer = std::make_shared<std::optional<QVariant>>();
+  page.runJavaScript(code, world, [answer](const QVariant& value) { *answer = value; });
+  spinUntil([&] { return answer->has_value(); }, kQueryTimeoutMs);
+  return answer->value_or(QVariant());
+}
+
+std::string EngineHarness::Impl::pageHtml(const LaunchRequest& request) const {
+  QString page =
+      request.PageTemplate.empty() ? defaultTemplate(request.Mode) : qtext(request.PageTemplate);
+  // One pass each, so a snippet that itself holds "{script}" is not expanded.
+  const qsizetype scriptAt = page.indexOf(QStringLiteral("{script}"));
+  if (scriptAt >= 0) page.replace(scriptAt, 8, QStringLiteral("\u0002"));
+  const qsizetype snippetAt = page.indexOf(QStringLiteral("{snippet}"));
+  if (snippetAt >= 0) page.replace(snippetAt, 9, QStringLiteral("\u0003"));
+  std::string html = utf8(page);
+  const auto put = [&html](char mark, const std::string& text) {
+    const std::size_t at = html.find(mark);
+    if (at != std::string::npos) html.replace(at, 1, text);
+  };
+  put('\x02', request.ScriptBlock);
+  put('\x03', request.LaunchSnippet);
+  return html;
+}
+
+bool EngineHarness::Impl::clickFirst(QWebEnginePage& page, const QString& selector) {
+  const QVariant centre =
+      evaluate(page,
+               QStringLiteral("(function(){var e=document.querySelector(%1);if(!e)return null;"
+                              "e.scrollIntoView({block:'center'});var r=e.getBoundingClientRect();"
+                              "return [r.left+r.width/2,r.top+r.height/2];})()")
+                   .arg(jsString(selector)),
+               QWebEngineScript::ApplicationWorld);
+  const QVariantList at = centre.toList();
+  if (at.size() != 2) return false;
+  driver_->click(page, Point{at[0].toDouble(), at[1].toDouble()}, utf8(selector));
+  return true;
+}
+
+void EngineHarness::Impl::adopt(QWebEngineNewWindowRequest& windowRequest,
+                                const LaunchRequest& request) {
+  touch();
+  OpenedWindow window;
+  window.Kind = kindOf(windowRequest.destination());
+  window.UserInitiated = windowRequest.isUserInitiated();
+  const QRect geometry = windowRequest.requestedGeometry();
+  window.RequestedGeometry = {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
+  window.RequestedUrl = utf8(windowRequest.requestedUrl().toString(QUrl::FullyEncoded));
+  report_->Windows.push_back(window);
+  const std::size_t index = report_->Windows.size() - 1;
+
+  auto* page = new RecordingPage(profile_);
+  popups_.push_back(Popup{page, true, !request.PopupClickSelector.empty()});
+  Popup& popup = popups_.back();
+  LaunchReport* report = report_;
+  page->onConsole = [this, report, index](QWebEnginePage::JavaScriptConsoleMessageLevel level,
+                                          const QString& message, int line) {
+    touch();
+    if (level == QWebEnginePage::ErrorMessageLevel)
+      report->Windows[index].ScriptErrors.push_back(errorText(message, line));
+  };
+  page->onNavigation = [this, report, index](const QUrl& target) {
+    touch();
+    report->Windows[index].Navigations.push_back(utf8(target.toString(QUrl::FullyEncoded)));
+  };
+  QObject::connect(page, &QWebEnginePage::loadStarted, page, [this, &popup] {
+    touch();
+    popup.loading = true;
+  });
+  const QString servedPrefix = qtext(baseUrl());
+  const QString selector = qtext(request.PopupClickSelector);
+  QObject::connect(page, &QWebEnginePage::loadFinished, page,
+                   [this, &popup, page, report, index, servedPrefix, selector](bool) {
+                     touch();
+                     popup.loading = false;
+                     if (!popup.clickPending || !page->url().toString().startsWith(servedPrefix))
+                       return;
+                     popup.clickPending = false;
+                     // Deferred: the click runs the event loop, which must not re-enter here.
+                     QTimer::singleShot(0, page, [this, page, report, index, selector] {
+                       report->Windows[index].Clicked = clickFirst(*page, selector);
+                       touch();
+                     });
+                   });
+  QObject::connect(page, &QWebEnginePage::windowCloseRequested, page, [this, report, index] {
+    touch();
+    report->Windows[index].ClosedByScript = true;
+  });
+  driver_->attach(*page);
+  windowRequest.openIn(page);
+  // about:blank opens without a load of its own, so a popup that is never sent anywhere
+  // does not hold the run up.
+  if (windowRequest.requestedUrl().isEmpty() ||
+      windowRequest.requestedUrl() == QUrl(QStringLiteral("about:blank")))
+    popup.loading = false;
+}
+
+bool EngineHarness::Impl::settled(const LaunchRequest& request) const {
+  if (lastActivity_.elapsed() < request.SettleMs) return false;
+  for (const Popup& popup : popups_) {
+    if (popup.loading) return false;
+  }
+  return true;
+}
+
+// Each click after the first waits until the page has settled from the one before, as a user
+// who clicks again once the popup is there.
+bool EngineHarness::Impl::clickTimes(QWebEnginePage& page, const QString& selector,
+                                     const LaunchRequest& request,
+                                     const std::function<int()>& remaining) {
+  for (int click = 0; click < std::max(1, request.Clicks); ++click) {
+    if (click > 0) {
+      touch();
+      spinUntil([&] { return settled(request); }, remaining());
+    }
+    if (!clickFirst(page, selector)) return false;
+  }
+  return true;
+}
+
+void EngineHarness::Impl::dropPages(RecordingPage* launchPage) {
+  for (Popup& popup : popups_) {
+    driver_->detach(*popup.page);
+    delete popup.page;
+  }
+  popups_.clear();
+  driver_->detach(*launchPage);
+  delete launchPage;
+}
+
+LaunchReport EngineHarness::Impl::run(const LaunchRequest& request) {
+  LaunchReport report;
+  report_ = &report;
+  interceptor_->refused = &report.RefusedRequests;
+  QElapsedTimer runClock;
+  runClock.start();
+  const auto remaining = [&] {
+    return std::max(0, request.TimeoutMs - static_cast<int>(runClock.elapsed()));
+  };
+
+  server_.clearPages();
+  server_.setPage(kLeavePath, "<html><body>left</body></html>");
+  for (const auto& [path, html] : request.Pages)
+    server_.setPage(qtext(path), QByteArray::fromStdString(html));
+  server_.setPage(kLaunchPath, QByteArray::fromStdString(pageHtml(request)));
+
+  auto* page = new RecordingPage(profile_);
+  page->scripts().insert([] {
+    QWebEngineScript recorder;
+    recorder.setName(QStringLiteral("brisklet-open-recorder"));
+    recorder.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    recorder.setWorldId(QWebEngineScript::MainWorld);
+    recorder.setRunsOnSubFrames(true);
+    recorder.setSourceCode(kOpenRecorder);
+    return recorder;
+  }());
+  page->onConsole = [this, &report](QWebEnginePage::JavaScriptConsoleMessageLevel level,
+                                    const QString& message, int line) {
+    if (message.startsWith(kOpenMarker)) {
+      touch();
+      const QJsonArray call =
+          QJsonDocument::fromJson(message.mid(kOpenMarker.size()).toUtf8()).array();
+      report.OpenCalls.push_back(OpenCall{utf8(call.at(0).toString()), utf8(call.at(1).toString()),
+                                          utf8(call.at(2).toString()), call.at(3).toBool()});
+      return;
+    }
+    if (level == QWebEnginePage::ErrorMessageLevel)
+      report.ScriptErrors.push_back(errorText(message, line));
+  };
+  QObject::connect(page, &QWebEnginePage::newWindowRequested, page,
+                   [this, &request](QWebEngineNewWindowRequest& windowRequest) {
+                     adopt(windowRequest, request);
+                   });
+  bool loadDone = false;
+  bool loadOk = false;
+  const QMetaObject::Connection loads =
+      QObject::connect(page, &QWebEnginePage::loadFinished, page, [&](bool ok) {
+        loadDone = true;
+        loadOk = ok;
+      });
+  driver_->attach(*page);
+  lastActivity_.start();
+  page->load(url(kLaunchPath));
+  spinUntil([&] { return loadDone; }, remaining());
+  report.Loaded = loadOk;
+  report.TrustedInput = driver_->isRealInput();
+
+  if (!report.Loaded) {
+    report.Failure = loadDone ? "the launching page did not load" : "timed out loading the page";
+  } else {
+    const QVariantList screen = evaluate(*page, QStringLiteral("[screen.width, screen.height]"),
+                                         QWebEngineScript::ApplicationWorld)
+                                    .toList();
+    if (screen.size() == 2) {
+      report.ScreenWidth = screen[0].toInt();
+      report.ScreenHeight = screen[1].toInt();
+    }
+    report.BodyText =
+        utf8(evaluate(*page, QStringLiteral("document.body ? document.body.innerText : ''"),
+                      QWebEngineScript::ApplicationWorld)
+                 .toString());
+    if (!request.FunctionName.empty()) {
+      report.FunctionDefined = evaluate(*page,
+                                        QStringLiteral("typeof window[%1] === 'function'")
+                                            .arg(jsString(qtext(request.FunctionName))),
+                                        QWebEngineScript::MainWorld)
+                                   .toBool();
+    }
+    switch (request.Mode) {
+      case generator::LaunchMode::StandardLink:
+        report.Triggered = clickTimes(*page, QStringLiteral("a"), request, remaining);
+        if (!report.Triggered) report.Failure = "the page has no link to click";
+        break;
+      case generator::LaunchMode::ButtonClick:
+        report.Triggered = clickTimes(*page, QStringLiteral("input"), request, remaining);
+        if (!report.Triggered) report.Failure = "the page has no button to click";
+        break;
+      case generator::LaunchMode::OnLoad:
+        report.Triggered = true;
+        break;
+      case generator::LaunchMode::OnUnload:
+        loadDone = false;
+        page->load(url(kLeavePath));
+        spinUntil([&] { return loadDone; }, remaining());
+        report.Triggered = loadDone;
+        if (!loadDone) report.Failure = "timed out leaving the page";
+        break;
+    }
+    touch();
+  }
+  QObject::disconnect(loads);
+
+  if (report.Loaded && !spinUntil([&] { return settled(request); }, remaining()) &&
+      report.Failure.empty())
+    report.Failure = "timed out waiting for the page to settle";
+
+  dropPages(page);
+  interceptor_->refused = nullptr;
+  report_ = nullptr;
+  return report;
+}
+
+EngineHarness::EngineHarness(InputDriver* driver) : impl_(std::make_unique<Impl>(driver)) {}
+
+EngineHarness::~EngineHarness() = default;
+
+std::string EngineHarness::baseUrl() const { return impl_->baseUrl(); }
+
+LaunchReport EngineHarness::run(const LaunchRequest& request) { return impl_->run(request); }
+
+}  // namespace brisklet::engine

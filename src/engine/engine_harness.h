@@ -1,0 +1,184 @@
+#pragma once
+
+// EngineHarness: runs a generated script block and launch snippet in Qt WebEngine (the Chromium
+// engine the program embeds) and reports what the engine did with them.
+//
+// How to use it:
+//
+//   // A QGuiApplication (or QApplication) exists; headless runs use QT_QPA_PLATFORM=offscreen.
+//   // As root the engine starts only with its sandbox off, which is the caller's environment's
+//   // business (scripts/env.sh); the harness never changes it.
+//   brisklet::engine::EngineHarness harness;            // its own off-the-record profile
+//   brisklet::engine::LaunchRequest request;
+//   request.ScriptBlock = BuildPopupScript(settings, "no");
+//   request.LaunchSnippet = BuildLaunchCode(settings);
+//   request.Mode = settings.Mode;
+//   request.FunctionName = settings.FunctionName;      // optional: report whether it got defined
+//   brisklet::engine::LaunchReport report = harness.run(request);   // blocks, bounded by Timeout
+//   // report.ScriptErrors, report.OpenCalls, report.Windows, report.Failure ...
+//
+// The launching page is served by the harness from 127.0.0.1 (harness.baseUrl() +
+// "launch.html"), so it has an ordinary http origin. Extra pages (the popup's own page, say) are
+// served from LaunchRequest::Pages at baseUrl() + their path; an address outside 127.0.0.1 is
+// never fetched: the request is refused and recorded, so a run touches no network.
+//
+// The launch is triggered as a browser user would: a click on the snippet's link or button, the
+// page's load, or leaving the page (navigation to another page) for the unload form. Popups
+// are allowed only with a user gesture, as in a browser with its popup blocker on.
+//
+// Clicks come from an InputDriver. The engine offers no input API without a view, so the
+// default driver (nullptr) clicks through script (element.click()): the page sees a click
+// without a user gesture, and the report says so (TrustedInput false). For real input, pass a
+// driver that shows each page in a view and sends it mouse events, such as ViewInputDriver in
+// engine/view/view_input_driver.h (a separate target on Qt Widgets).
+//
+// The harness records window.open through a wrapper installed before the page's own scripts
+// run; the wrapper calls the engine's window.open with the same arguments and returns its
+// result, so the page behaves as without it.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "generator/launch_mode.h"
+
+class QWebEnginePage;
+
+namespace brisklet::engine {
+
+struct Point {
+  double X = 0;
+  double Y = 0;
+};
+
+struct Rect {
+  int X = 0;
+  int Y = 0;
+  int Width = 0;
+  int Height = 0;
+
+  bool operator==(const Rect&) const = default;
+};
+
+// Sends clicks to the pages the harness makes. The harness calls attach for every page before it
+// loads (the launching page and each popup it adopts) and detach before it deletes the page.
+class InputDriver {
+ public:
+  virtual ~InputDriver() = default;
+  virtual void attach(QWebEnginePage& page) = 0;
+  virtual void detach(QWebEnginePage& page) = 0;
+  // A left-button click on the element that the CSS selector `selector` matches first, whose
+  // centre lies at `point` (CSS pixels of the page's viewport; a page without a view has an
+  // empty viewport, so a driver without views goes by the selector). The harness runs the
+  // event loop afterwards; the driver need not wait for the page to react.
+  virtual void click(QWebEnginePage& page, Point point, const std::string& selector) = 0;
+  // True when click() is real input: the page sees a trusted event with a user gesture.
+  virtual bool isRealInput() const = 0;
+};
+
+struct LaunchRequest {
+  std::string ScriptBlock;    // goes into the page's head
+  std::string LaunchSnippet;  // goes into the body (a body form is the body's opening tag)
+  generator::LaunchMode Mode = generator::LaunchMode::StandardLink;
+
+  // When not empty: the report says whether the page defines a function of this name after
+  // loading (LaunchReport::FunctionDefined).
+  std::string FunctionName;
+
+  // The launching page. "{script}" and "{snippet}" are replaced by the two texts; empty: the
+  // default page, "<html><head><title>launch</title>{script}</head>" followed by the snippet
+  // (a body form) or "<body>" and the snippet (link and button), and "</body></html>".
+  std::string PageTemplate;
+
+  // More pages served from 127.0.0.1, by path ("/popup.html" at baseUrl() + "popup.html"),
+  // UTF-8 HTML.
+  std::map<std::string, std::string> Pages;
+
+  // How many times the link or the button is clicked; each click after the first comes once the
+  // page has settled from the one before (see SettleMs).
+  int Clicks = 1;
+
+  // In each popup, once it has loaded a page served from Pages: click the first element that
+  // matches this CSS selector (empty: no click). For snippets that close a popup.
+  std::string PopupClickSelector;
+
+  // After the launch, the run goes on until nothing has happened for SettleMs (no new window,
+  // navigation, load or close) and every popup has finished loading, or until TimeoutMs have
+  // passed since the run began.
+  int SettleMs = 400;
+  int TimeoutMs = 15000;
+};
+
+// What the engine made of a window.open request (QWebEngineNewWindowRequest's destination).
+enum class WindowKind { Popup, Window, Tab, BackgroundTab };
+
+std::string_view WindowKindName(WindowKind kind);  // "popup", "window", "tab", "background tab"
+
+// One call of window.open, with its arguments as the page passed them (turned to strings; an
+// absent argument is the empty text).
+struct OpenCall {
+  std::string Url;
+  std::string Name;
+  std::string Features;
+  bool ReturnedWindow = false;  // false: window.open returned null (the popup was blocked)
+};
+
+// A window the engine created; the harness adopts it as a browser would.
+struct OpenedWindow {
+  WindowKind Kind = WindowKind::Popup;
+  bool UserInitiated = false;
+  Rect RequestedGeometry;    // as the page asked for it, in CSS pixels; empty when it asked none
+  std::string RequestedUrl;  // the address window.open asked for (empty or "about:blank")
+  // Addresses the window was sent to after it opened, in order (the generated code's
+  // `window.location=` assignment arrives here), as the engine requested them (its canonical
+  // form, fully percent-encoded).
+  std::vector<std::string> Navigations;
+  bool Clicked = false;         // PopupClickSelector matched and was clicked
+  bool ClosedByScript = false;  // the window's page asked to close (window.close(), self.close())
+  std::vector<std::string> ScriptErrors;
+};
+
+struct LaunchReport {
+  bool Loaded = false;           // the launching page finished loading
+  bool Triggered = false;        // the launch was performed (clicked, loaded, or the page was left)
+  bool TrustedInput = false;     // the click was real input (see InputDriver)
+  bool FunctionDefined = false;  // LaunchRequest::FunctionName names a function of the page
+  std::string BodyText;          // the launching page's body text after loading (document.body
+                                 // innerText): script text that leaked into the page shows here
+  int ScreenWidth = 0;           // screen.width and screen.height as the page saw them
+  int ScreenHeight = 0;
+  // Errors the launching page reported: uncaught exceptions and syntax errors, as
+  // "message (line N)".
+  std::vector<std::string> ScriptErrors;
+  std::vector<OpenCall> OpenCalls;
+  std::vector<OpenedWindow> Windows;
+  std::vector<std::string> RefusedRequests;  // addresses outside 127.0.0.1 the harness refused
+  std::string Failure;  // why the harness could not do what was asked; empty when it could
+
+  // window.open was called and no window came of it.
+  bool Blocked() const { return !OpenCalls.empty() && Windows.empty(); }
+};
+
+class EngineHarness {
+ public:
+  // driver: nullptr for script clicks; otherwise not owned, and must outlive the harness.
+  explicit EngineHarness(InputDriver* driver = nullptr);
+  ~EngineHarness();
+  EngineHarness(const EngineHarness&) = delete;
+  EngineHarness& operator=(const EngineHarness&) = delete;
+
+  // "http://127.0.0.1:PORT/": where the launching page and LaunchRequest::Pages are served.
+  // Fixed for the harness's lifetime, so a caller can build addresses before generating.
+  std::string baseUrl() const;
+
+  // Loads the page, triggers the launch, waits as LaunchRequest says, and reports. Runs the
+  // event loop; each run has a fresh launching page (the profile, off the record, is kept).
+  LaunchReport run(const LaunchRequest& request);
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace brisklet::engine

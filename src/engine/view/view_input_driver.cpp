@@ -1,0 +1,58 @@
+#include "engine/view/view_input_driver.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace brisklet::engine {
+
+namespace {
+
+constexpr QSize kViewSize(800, 600);
+constexpr int kRenderWidgetWaitMs = 5000;
+
+void send(QWidget* target, QEvent::Type type, QPointF local, Qt::MouseButtons buttons) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, local, target->mapToGlobal(local), button, buttons, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &event);
+}
+
+}  // namespace
+
+ViewInputDriver::ViewInputDriver() = default;
+
+ViewInputDriver::~ViewInputDriver() = default;
+
+void ViewInputDriver::attach(QWebEnginePage& page) {
+  auto view = std::make_unique<QWebEngineView>();
+  view->setPage(&page);
+  view->resize(kViewSize);
+  view->show();
+  views_[&page] = std::move(view);
+}
+
+void ViewInputDriver::detach(QWebEnginePage& page) { views_.erase(&page); }
+
+void ViewInputDriver::click(QWebEnginePage& page, Point point, const std::string&) {
+  const auto found = views_.find(&page);
+  if (found == views_.end()) return;
+  QWebEngineView* view = found->second.get();
+  // The render widget arrives with the page's first frame.
+  QElapsedTimer clock;
+  clock.start();
+  while (view->focusProxy() == nullptr && clock.elapsed() < kRenderWidgetWaitMs)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  QPointer<QWidget> target = view->focusProxy();
+  if (target.isNull()) return;
+  const QPointF at(point.X, point.Y);
+  send(target, QEvent::MouseMove, at, Qt::NoButton);
+  if (target.isNull()) return;
+  send(target, QEvent::MouseButtonPress, at, Qt::LeftButton);
+  if (target.isNull()) return;
+  send(target, QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
+
+}  // namespace brisklet::engine

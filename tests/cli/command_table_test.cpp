@@ -1,0 +1,298 @@
+// brisklet-gen as a user runs it: command lines against the bytes, messages and exit codes they
+// give. The expected code comes from the generator's own builders, called on the record the
+// generator window would read for the same options.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "../generator/designer_defaults.h"
+#include "generator/launch_code.h"
+#include "generator/popup_script.h"
+#include "process_run.h"
+#include "windows/closers/closer_texts.h"
+
+namespace brisklet::cli {
+namespace {
+
+namespace gen = brisklet::generator;
+using testing::RunProcess;
+
+const std::string kNoName =
+    "A window name is optional, but windows without names will open multiple instances when a "
+    "link is re-clicked.\n";
+
+std::string script(const gen::PopupSettings& settings) {
+  return gen::BuildPopupScript(settings, gen::FeatureValue(settings.Features.Location));
+}
+
+std::string both(const gen::PopupSettings& settings) {
+  return script(settings) + "\r\n" + gen::BuildLaunchCode(settings) + "\r\n";
+}
+
+gen::PopupSettings defaultsWith(const std::function<void(gen::PopupSettings&)>& change) {
+  gen::PopupSettings settings = gen::fakes::designerDefaults();
+  change(settings);
+  settings.DemoAddress = gen::DemoAddressFor(settings.PopupUrl);
+  return settings;
+}
+
+struct Row {
+  std::string what;
+  std::vector<std::string> args;
+  int exitCode;
+  std::string out;
+  std::string err;  // exact, or with a trailing "..." the start of it
+};
+
+std::vector<Row> rows() {
+  const gen::PopupSettings defaults = gen::fakes::designerDefaults();
+  const gen::PopupSettings featured = defaultsWith([](gen::PopupSettings& s) {
+    s.Features = {true, true, true, true, true, true, true, true};
+  });
+  const gen::PopupSettings centredButton = defaultsWith([](gen::PopupSettings& s) {
+    s.UseAutoCenter = true;
+    s.FocusFront = false;
+    s.WidthText = "301";
+    s.Mode = gen::LaunchMode::ButtonClick;
+  });
+  const gen::PopupSettings loaded = defaultsWith([](gen::PopupSettings& s) {
+    s.UseRandom = true;
+    s.FunctionName = "openHelp";
+    s.WindowName = "help";
+    s.PopupUrl = "https://example.org/help.html";
+    s.TopText = "0";
+    s.LeftText = "20";
+    s.Mode = gen::LaunchMode::OnLoad;
+  });
+  const gen::PopupSettings fullscreen = defaultsWith([](gen::PopupSettings& s) {
+    s.UseFullScreen = true;
+    s.Features.Location = true;
+    s.Mode = gen::LaunchMode::OnUnload;
+  });
+  const gen::PopupSettings unnamed = defaultsWith([](gen::PopupSettings& s) { s.WindowName = ""; });
+  const gen::PopupSettings unsafeAddress = defaultsWith([](gen::PopupSettings& s) {
+    s.PopupUrl = "http://example.org/it's \"new\"</script>\r\n%27.html";
+  });
+  std::string lf = both(defaults);
+  std::erase(lf, '\r');
+
+  return {
+      {"defaults: script, then link", {}, 0, both(defaults), ""},
+      {"script only", {"--emit", "script"}, 0, script(defaults) + "\r\n", ""},
+      {"launch only", {"--emit=launch"}, 0, gen::BuildLaunchCode(defaults) + "\r\n", ""},
+      {"every feature",
+       {"--location", "--directories", "--menubar", "--toolbar", "--status", "--scrollbars",
+        "--resizable", "--dependent"},
+       0, both(featured), ""},
+      {"centred, in back, a button",
+       {"--center", "--back", "--width", "301", "--launch", "button"}, 0, both(centredButton), ""},
+      {"random on load",
+       {"--random", "--function", "openHelp", "--name", "help", "--url",
+        "https://example.org/help.html", "--top", "0", "--left", "20", "--launch", "onload"},
+       0, both(loaded), ""},
+      {"full screen on unload", {"--fullscreen", "--location", "--launch", "onunload"}, 0,
+       both(fullscreen), ""},
+      {"empty size and position boxes get the window's refill",
+       {"--width", "", "--height", "", "--top", "", "--left", ""}, 0, both(defaults), ""},
+      {"a window name in spaces is trimmed silently", {"--name", "  tovaWindow  "}, 0,
+       both(defaults), ""},
+      {"an empty window name warns and goes on", {"--name", ""}, 0, both(unnamed), kNoName},
+      {"a window name of spaces only is emptied without a warning", {"--name", "   "}, 0,
+       both(unnamed), ""},
+      {"LF line ends", {"--lf"}, 0, lf, ""},
+      {"an address the code cannot hold as typed is written as the window writes it",
+       {"--url", "http://example.org/it's \"new\"</script>\r\n%27.html"}, 0, both(unsafeAddress),
+       ""},
+      {"a size that is not a number", {"--width", "300px"}, 2, "",
+       "Width must be a number, such as 300, -20 or 12.5.\n"},
+      {"a position that is not a number", {"--top", "0;alert(1)//"}, 2, "",
+       "Top must be a number, such as 300, -20 or 12.5.\n"},
+      {"a function name the script cannot declare", {"--function", "1st popup"}, 2, "",
+       "Function names must begin with a letter (A-Z) or an underscore, go on with letters, "
+       "digits or underscores, and cannot be a word JavaScript reserves.\n"},
+      {"a double quote in the window name", {"--name", "a\"b"}, 2, "",
+       "Window names cannot contain special characters.\n"},
+      {"no function name", {"--function", ""}, 2, "",
+       "You must provide a function name of atleast one character\n"},
+      {"special characters in the function name", {"--function", "my,popup"}, 2, "",
+       "Function names cannot contain special characters.\n"},
+      {"a space in the window name", {"--name", "my window"}, 2, "",
+       "Window names cannot contain spaces.\n"},
+      {"special characters in the window name", {"--name", "a;b"}, 2, "",
+       "Window names cannot contain special characters.\n"},
+      {"closer: text link", {"--closer", "link"}, 0, closers::LinkSnippet() + "\r\n", ""},
+      {"closer: image link", {"--emit", "closer", "--closer", "image"}, 0,
+       closers::ImageSnippet() + "\r\n", ""},
+      {"closer: button, three lines", {"--closer", "button"}, 0, closers::ButtonSnippet() + "\r\n",
+       ""},
+      {"closer: click anywhere", {"--closer", "page"}, 0, closers::AnywhereSnippet() + "\r\n", ""},
+      {"closer: the default closer is the link", {"--emit", "closer"}, 0,
+       closers::LinkSnippet() + "\r\n", ""},
+      {"closer: timer with the window's default answer", {"--closer", "timer"}, 0,
+       closers::TimerScript("12") + "\r\n", ""},
+      {"closer: timer answer written as typed", {"--closer", "timer", "--seconds", " 0.5"}, 0,
+       closers::TimerScript(" 0.5") + "\r\n", ""},
+      {"closer: timer of zero seconds", {"--closer", "timer", "--seconds", "0"}, 2, "",
+       "Please enter a value greater than zero\n"},
+      {"closer: timer of negative seconds", {"--closer", "timer", "--seconds", "-3"}, 2, "",
+       "Please enter a value greater than zero\n"},
+      {"closer: the longest timer a browser holds", {"--closer", "timer", "--seconds", "2147483"},
+       0, closers::TimerScript("2147483") + "\r\n", ""},
+      {"closer: a timer longer than a browser holds", {"--closer", "timer", "--seconds", "3000000"},
+       2, "", "Please enter a value not greater than 2147483\n"},
+      {"closer: timer that is not a number", {"--closer", "timer", "--seconds", "soon"}, 64, "",
+       "brisklet-gen: --seconds: \"soon\" is not a number\n..."},
+      {"unknown option", {"--popup"}, 64, "", "brisklet-gen: The following argument was not "
+                                              "expected: --popup\n..."},
+      {"unknown launch form", {"--launch", "hover"}, 64, "", "brisklet-gen: --launch: ..."},
+      {"an option without its value", {"--width"}, 64, "", "brisklet-gen: --width: ..."},
+      {"a closer and popup code at once", {"--emit", "script", "--closer", "link"}, 64, "",
+       "brisklet-gen: --closer goes with --emit closer\n..."},
+      {"seconds without the timer", {"--seconds", "5"}, 64, "",
+       "brisklet-gen: --seconds goes with --closer timer\n..."},
+      {"version", {"--version"}, 0, "brisklet-gen " BRISKLET_VERSION "\n", ""},
+  };
+}
+
+void expectErr(const std::string& actual, const std::string& expected) {
+  if (expected.ends_with("...")) {
+    EXPECT_THAT(actual, ::testing::StartsWith(expected.substr(0, expected.size() - 3)));
+    EXPECT_EQ(std::count(actual.begin(), actual.end(), '\n'), 2) << actual;
+  } else {
+    EXPECT_EQ(actual, expected);
+  }
+}
+
+TEST(BriskletGenCommandLine, GivesTheWindowsBytesMessagesAndExitCodes) {
+  for (const Row& row : rows()) {
+    SCOPED_TRACE(row.what);
+    const auto result = RunProcess(BRISKLET_GEN, row.args);
+    EXPECT_EQ(result.ExitCode, row.exitCode);
+    EXPECT_EQ(result.Out, row.out);
+    expectErr(result.Err, row.err);
+  }
+}
+
+TEST(BriskletGenCommandLine, HelpNamesEveryOptionAndExitsZero) {
+  const auto result = RunProcess(BRISKLET_GEN, {"--help"});
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_EQ(result.Err, "");
+  for (const char* option : {"--function", "--name", "--url", "--width", "--height", "--top",
+                             "--left", "--fullscreen", "--center", "--random", "--back",
+                             "--location", "--directories", "--menubar", "--toolbar", "--status",
+                             "--scrollbars", "--resizable", "--dependent", "--launch", "--emit",
+                             "--closer", "--seconds", "-o,--output", "--lf", "--settings",
+                             "--print-settings", "--version"}) {
+    EXPECT_THAT(result.Out, ::testing::HasSubstr(option));
+  }
+}
+
+class OutputFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("brisklet-gen-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  static std::string read(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+  static void write(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  std::filesystem::path dir;
+};
+
+TEST_F(OutputFileTest, TheFileGetsTheCodeAndStandardOutputNothing) {
+  const auto result = RunProcess(BRISKLET_GEN, {"-o", (dir / "popup.html").string()});
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_EQ(result.Out, "");
+  EXPECT_EQ(read(dir / "popup.html"), both(gen::fakes::designerDefaults()));
+  EXPECT_THAT(entries(), ::testing::ElementsAre("popup.html"));
+}
+
+TEST_F(OutputFileTest, ARefusalLeavesTheFileAsItWasAndMakesNoOther) {
+  write(dir / "popup.html", "earlier code\n");
+  auto result = RunProcess(BRISKLET_GEN, {"--name", "a b", "-o", (dir / "popup.html").string()});
+  EXPECT_EQ(result.ExitCode, 2);
+  EXPECT_EQ(read(dir / "popup.html"), "earlier code\n");
+
+  result = RunProcess(BRISKLET_GEN, {"--function", "", "--output", (dir / "new.html").string()});
+  EXPECT_EQ(result.ExitCode, 2);
+  EXPECT_THAT(entries(), ::testing::ElementsAre("popup.html"));
+}
+
+TEST_F(OutputFileTest, AFileThatCannotBeWrittenIsAnErrorNotASuccess) {
+  const auto result =
+      RunProcess(BRISKLET_GEN, {"-o", (dir / "no-such-folder" / "popup.html").string()});
+  EXPECT_EQ(result.ExitCode, 74);
+  EXPECT_THAT(result.Err, ::testing::StartsWith("brisklet-gen: "));
+  EXPECT_THAT(result.Err, ::testing::HasSubstr("No such file or directory"));
+}
+
+TEST_F(OutputFileTest, AFullStandardOutputIsAnErrorNotASuccess) {
+  // /dev/full takes no byte: the write fails as on a full disk.
+  const auto result = RunProcess("/bin/sh", {"-c", std::string(BRISKLET_GEN) + " >/dev/full"});
+  EXPECT_EQ(result.ExitCode, 74);
+  EXPECT_EQ(result.Err, "brisklet-gen: standard output could not be written\n");
+}
+
+TEST_F(OutputFileTest, ALinkedFileIsWrittenThroughItsLinkAndKeepsItsMode) {
+  write(dir / "real.html", "old");
+  std::filesystem::permissions(dir / "real.html", std::filesystem::perms(0640));
+  std::filesystem::create_symlink(dir / "real.html", dir / "link.html");
+  const auto result = RunProcess(BRISKLET_GEN, {"--emit", "launch", "-o", (dir / "link.html").string()});
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.html"));
+  EXPECT_EQ(read(dir / "real.html"), gen::BuildLaunchCode(gen::fakes::designerDefaults()) + "\r\n");
+  EXPECT_EQ(std::filesystem::status(dir / "real.html").permissions(), std::filesystem::perms(0640));
+}
+
+TEST_F(OutputFileTest, SettingsRoundTripThroughAFile) {
+  const std::vector<std::string> options = {
+      "--function", "openHelp", "--name", "", "--url", "it's \"x\" <é>\r\n", "--width", "",
+      "--top", "-5", "--random", "--back", "--toolbar", "--dependent", "--launch", "onunload"};
+  std::vector<std::string> print = options;
+  print.insert(print.end(), {"--print-settings", "-o", (dir / "popup.json").string()});
+  ASSERT_EQ(RunProcess(BRISKLET_GEN, print).ExitCode, 0);
+
+  const auto direct = RunProcess(BRISKLET_GEN, options);
+  const auto fromFile = RunProcess(BRISKLET_GEN, {"--settings", (dir / "popup.json").string()});
+  EXPECT_EQ(fromFile.ExitCode, direct.ExitCode);
+  EXPECT_EQ(fromFile.Out, direct.Out);
+  EXPECT_EQ(fromFile.Err, direct.Err);
+
+  const auto again =
+      RunProcess(BRISKLET_GEN, {"--settings", (dir / "popup.json").string(), "--print-settings"});
+  EXPECT_EQ(again.Out, read(dir / "popup.json"));
+
+  // An option given beside the file wins over the file.
+  const auto over = RunProcess(
+      BRISKLET_GEN, {"--settings", (dir / "popup.json").string(), "--name", "help", "--emit", "launch"});
+  EXPECT_THAT(over.Out, ::testing::HasSubstr("','help','300','400','random','back');"));
+}
+
+TEST_F(OutputFileTest, ASettingsFileThatIsNotJsonIsBadUsageWithItsLineAndColumn) {
+  write(dir / "broken.json", "{\n  \"width\": 300,\n  \"height\" 400\n}\n");
+  const auto result = RunProcess(BRISKLET_GEN, {"--settings", "broken.json"}, {}, dir.string());
+  EXPECT_EQ(result.ExitCode, 64);
+  EXPECT_EQ(result.Out, "");
+  EXPECT_THAT(result.Err, ::testing::StartsWith("brisklet-gen: broken.json:3:14: not valid JSON: "));
+}
+
+}  // namespace
+}  // namespace brisklet::cli

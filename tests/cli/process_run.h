@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace brisklet::cli::testing {
+
+struct ProcessResult {
+  int ExitCode = -1;  // -1: did not exit normally
+  std::string Out;
+  std::string Err;
+};
+
+// Runs `program` with `args` (no shell), with `input` on its standard input, in `directory`
+// when not empty, and collects what it writes.
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& input = {}, const std::string& directory = {});
+
+}  // namespace brisklet::cli::testing

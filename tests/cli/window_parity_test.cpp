@@ -1,0 +1,202 @@
+// brisklet-gen writes what the windows write: the same options set on the real generator window
+// and pressed through "Generate", and the same answers given to the closers window, against the
+// command line run in process.
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "../windows/generator/generator_window_fixture.h"
+#include "cli/brisklet_gen.h"
+#include "cli/command_line.h"
+#include "generator/popup_form.h"
+#include "windows/closers/davuvirav.h"
+#include "windows/generator/popup_generator_form.h"
+
+namespace brisklet::cli {
+namespace {
+
+namespace gen = brisklet::generator;
+using windows::generator::GeneratorWindowTest;
+
+struct CommandRun {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+CommandRun runCommand(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = RunBriskletGen(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+std::string lines(const std::vector<std::string>& messages) {
+  std::string joined;
+  for (const std::string& message : messages) joined += message + "\n";
+  return joined;
+}
+
+const std::vector<std::vector<std::string>> kPopupCommandLines = {
+    {},
+    {"--back"},
+    {"--center", "--width", "301", "--height", "401", "--launch", "button"},
+    {"--random", "--center", "--launch", "onload"},
+    {"--fullscreen", "--center", "--location", "--toolbar", "--launch", "onunload"},
+    {"--location", "--directories", "--menubar", "--toolbar", "--status", "--scrollbars",
+     "--resizable", "--dependent", "--back"},
+    {"--function", "openHelp", "--name", "  help  ", "--url", "https://example.org/a.html"},
+    {"--name", "", "--width", "", "--height", "", "--top", "", "--left", ""},
+    {"--name", "   "},
+    // Texts the window's spinners do not rewrite (a whole number from 0 to 4300 typed in another
+    // form, 0250 or 250.5, is rewritten in its box as the spinner takes it).
+    {"--top", "-20", "--left", "4301", "--width", "abc"},
+    {"--function", ""},
+    {"--function", "a,b"},
+    {"--name", "two words"},
+    {"--name", "a/b"},
+    {"--name", "", "--function", "x'y"},
+    {"--url", "http://example.org/it's \"new\"</script>\r\n%27.html", "--launch", "button"},
+    {"--function", "1st"},
+    {"--function", "open"},
+    {"--name", "a\"b"},
+    {"--left", "0;alert(1)//"},
+};
+
+class PopupWindowParity : public GeneratorWindowTest {
+ protected:
+  void SetUp() override { open(); }
+
+  // Sets the window's controls as the options say, as a user could (the interlocks do not stop
+  // a value written to a locked box).
+  void setWindow(const GenSettings& settings) {
+    textBox("txtFunctionname").setText(settings.Function);
+    textBox("txtPopupname").setText(settings.Name);
+    textBox("txtPopupURL").setText(settings.Url);
+    textBox("txtWidth").setText(settings.Width);
+    textBox("txtHeight").setText(settings.Height);
+    textBox("txtTop").setText(settings.Top);
+    textBox("txtLeft").setText(settings.Left);
+    checkBox("chkFullscreen").setValue(settings.Fullscreen ? 1 : 0);
+    checkBox("chkAutocenter").setValue(settings.Center ? 1 : 0);
+    checkBox("chkRandom").setValue(settings.Random ? 1 : 0);
+    for (const gen::WindowFeatureRow& row : gen::WindowFeatureRows()) {
+      checkBox(std::string(row.CheckBox)).setValue(settings.Features.*row.Flag ? 1 : 0);
+    }
+    form().optionButton(settings.Back ? "optBack" : "optFront").setValue(true);
+    for (const gen::LaunchModeItem& item : gen::LaunchModeItems()) {
+      form().menuItem(item.MenuItem).setChecked(item.Mode == settings.Launch);
+    }
+  }
+};
+
+TEST_F(PopupWindowParity, TheCommandWritesWhatGenerateWritesForTheSameOptions) {
+  for (const std::vector<std::string>& args : kPopupCommandLines) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    window.reset();
+    messageBox.texts.clear();
+    open();
+    const std::string instructions = textBox("txtHTML").Text();
+    const std::string resetLaunch = textBox("txtLaunchcode").Text();
+
+    const ParsedCommandLine parsed = ParseCommandLine(args);
+    ASSERT_TRUE(parsed.Request);
+    setWindow(parsed.Request->Settings);
+    pressGenerate();
+    const CommandRun command = runCommand(args);
+
+    EXPECT_EQ(command.err, lines(messageBox.texts));
+    if (textBox("txtHTML").Text() == instructions) {
+      EXPECT_EQ(command.exitCode, 2);
+      EXPECT_EQ(command.out, "");
+      EXPECT_EQ(textBox("txtLaunchcode").Text(), resetLaunch);
+    } else {
+      EXPECT_EQ(command.exitCode, 0);
+      EXPECT_EQ(command.out,
+                textBox("txtHTML").Text() + "\r\n" + textBox("txtLaunchcode").Text() + "\r\n");
+    }
+  }
+}
+
+TEST(PopupWindowDefaults, AreTheWindowsDesignedStartValues) {
+  const platform::FormDesign design = windows::generator::PopupGeneratorForm();
+  const GenSettings defaults;
+  auto control = [&](std::string_view name) -> const platform::ControlDesign& {
+    for (const platform::ControlDesign& c : design.controls) {
+      if (c.name == name) return c;
+    }
+    throw std::logic_error("no control " + std::string(name));
+  };
+  EXPECT_EQ(control(gen::kTxtFunctionname).text, defaults.Function);
+  EXPECT_EQ(control(gen::kTxtPopupname).text, defaults.Name);
+  EXPECT_EQ(control(gen::kTxtPopupURL).text, defaults.Url);
+  EXPECT_EQ(control(gen::kTxtWidth).text, defaults.Width);
+  EXPECT_EQ(control(gen::kTxtHeight).text, defaults.Height);
+  EXPECT_EQ(control(gen::kTxtTop).text, defaults.Top);
+  EXPECT_EQ(control(gen::kTxtLeft).text, defaults.Left);
+  EXPECT_EQ(control(gen::kChkFullscreen).value == 1, defaults.Fullscreen);
+  EXPECT_EQ(control(gen::kChkAutocenter).value == 1, defaults.Center);
+  EXPECT_EQ(control(gen::kChkRandom).value == 1, defaults.Random);
+  EXPECT_EQ(control(gen::kOptFront).value == 1, !defaults.Back);
+  for (const gen::WindowFeatureRow& row : gen::WindowFeatureRows()) {
+    EXPECT_EQ(control(row.CheckBox).value == 1, defaults.Features.*row.Flag) << row.CheckBox;
+  }
+  for (const platform::MenuDesign& menu : design.menus) {
+    if (menu.parent.empty()) continue;
+    EXPECT_EQ(menu.checked, gen::LaunchModeItemFor(defaults.Launch).MenuItem == menu.name)
+        << menu.name;
+  }
+}
+
+class CloserWindowParity : public GeneratorWindowTest {
+ protected:
+  void SetUp() override {
+    closers = std::make_unique<closers::Davuvirav>(services());
+    closers->Show();
+  }
+  std::string area() { return closers->form().textBox("txtHTML1").Text(); }
+  void check(const std::string& box) { closers->form().checkBox(box).setValue(1); }
+
+  std::unique_ptr<closers::Davuvirav> closers;
+};
+
+TEST_F(CloserWindowParity, FixedSnippetsAreTheWindowsTexts) {
+  const std::vector<std::pair<std::string, std::string>> boxes = {
+      {"link", "chkCloseWindow"},
+      {"image", "chkWindowImage"},
+      {"button", "chkClosewindowbtn"},
+      {"page", "chkWindowAnywhere"}};
+  for (const auto& [kind, box] : boxes) {
+    check(box);
+    const CommandRun command = runCommand({"--closer", kind});
+    EXPECT_EQ(command.exitCode, 0) << kind;
+    EXPECT_EQ(command.out, area() + "\r\n") << kind;
+  }
+}
+
+TEST_F(CloserWindowParity, TimerAnswersAreJudgedAsTheWindowJudgesThem) {
+  for (const std::string answer : {"12", " 5", "0.5", "1e2", "0", "-3", "soon", ""}) {
+    SCOPED_TRACE("answer \"" + answer + "\"");
+    const std::string before = area();
+    messageBox.texts.clear();
+    inputBox.answers = {answer};
+    check("chkCloseTimer");
+    const CommandRun command = runCommand({"--closer", "timer", "--seconds", answer});
+
+    if (area() != before) {
+      EXPECT_EQ(command.exitCode, 0);
+      EXPECT_EQ(command.out, area() + "\r\n");
+      EXPECT_EQ(command.err, "");
+    } else if (!messageBox.texts.empty()) {
+      EXPECT_EQ(command.exitCode, 2);
+      EXPECT_EQ(command.err, lines(messageBox.texts));
+    } else {
+      // The window does nothing at all; the command says the answer is not a number.
+      EXPECT_EQ(command.exitCode, 64);
+      EXPECT_EQ(command.out, "");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brisklet::cli

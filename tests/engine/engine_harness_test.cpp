@@ -1,0 +1,79 @@
+// The harness itself: what it reports for the untouched generator window's code, with real
+// clicks through views and with script clicks.
+#include "engine/engine_harness.h"
+
+#include <gmock/gmock.h>
+
+#include "../generator/designer_defaults.h"
+#include "engine/view/view_input_driver.h"
+#include "generator/launch_code.h"
+#include "generator/popup_script.h"
+
+namespace brisklet::engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+LaunchRequest requestFor(const generator::PopupSettings& settings) {
+  LaunchRequest request;
+  request.ScriptBlock = generator::BuildPopupScript(settings, "no");
+  request.LaunchSnippet = generator::BuildLaunchCode(settings);
+  request.Mode = settings.Mode;
+  request.FunctionName = settings.FunctionName;
+  return request;
+}
+
+TEST(EngineHarness, ARealClickOnTheDefaultLinkOpensAPopupOfTheAskedGeometry) {
+  ViewInputDriver driver;
+  EngineHarness harness(&driver);
+  generator::PopupSettings settings = generator::fakes::designerDefaults();
+  settings.PopupUrl = harness.baseUrl() + "popup.html";
+  LaunchRequest request = requestFor(settings);
+  request.Pages["/popup.html"] = "<html><body>popup</body></html>";
+
+  const LaunchReport report = harness.run(request);
+
+  EXPECT_EQ(report.Failure, "");
+  EXPECT_TRUE(report.TrustedInput);
+  EXPECT_TRUE(report.FunctionDefined);
+  EXPECT_THAT(report.ScriptErrors, IsEmpty());
+  ASSERT_EQ(report.OpenCalls.size(), 1u);
+  EXPECT_EQ(report.OpenCalls[0].Name, "tovaWindow");
+  EXPECT_TRUE(report.OpenCalls[0].ReturnedWindow);
+  ASSERT_EQ(report.Windows.size(), 1u);
+  EXPECT_EQ(report.Windows[0].Kind, WindowKind::Popup);
+  EXPECT_TRUE(report.Windows[0].UserInitiated);
+  EXPECT_EQ(report.Windows[0].RequestedGeometry, (Rect{100, 100, 300, 400}));
+  EXPECT_THAT(report.Windows[0].Navigations, ElementsAre(settings.PopupUrl));
+}
+
+TEST(EngineHarness, AScriptClickIsNoUserGestureSoThePopupIsBlocked) {
+  EngineHarness harness;  // no views: element.click()
+  const LaunchReport report = harness.run(requestFor(generator::fakes::designerDefaults()));
+
+  EXPECT_FALSE(report.TrustedInput);
+  EXPECT_TRUE(report.Triggered);
+  ASSERT_EQ(report.OpenCalls.size(), 1u);
+  EXPECT_FALSE(report.OpenCalls[0].ReturnedWindow);
+  EXPECT_TRUE(report.Blocked());
+  // window.open answered null, and the generated code goes on to call focus() on it.
+  EXPECT_THAT(report.ScriptErrors,
+              ElementsAre("Uncaught TypeError: Cannot read properties of null (reading 'focus') "
+                          "(line 20)"));
+}
+
+TEST(EngineHarness, AnAddressOutsideTheMachineIsRefusedAndRecorded) {
+  ViewInputDriver driver;
+  EngineHarness harness(&driver);
+  generator::PopupSettings settings = generator::fakes::designerDefaults();
+  settings.PopupUrl = "http://example.org/page.html";
+  const LaunchReport report = harness.run(requestFor(settings));
+
+  ASSERT_EQ(report.Windows.size(), 1u);
+  EXPECT_THAT(report.Windows[0].Navigations, ElementsAre("http://example.org/page.html"));
+  EXPECT_EQ(report.Failure, "");
+}
+
+}  // namespace
+}  // namespace brisklet::engine
