@@ -30,7 +30,8 @@
 // default driver (nullptr) clicks through script (element.click()): the page sees a click
 // without a user gesture, and the report says so (TrustedInput false). For real input, pass a
 // driver that shows each page in a view and sends it mouse events, such as ViewInputDriver in
-// engine/view/view_input_driver.h (a separate target on Qt Widgets).
+// engine/view/view_input_driver.h (a separate target on Qt Widgets). A page without a view also
+// has no screen: it reads screen.width and screen.height as 0.
 //
 // The harness records window.open through a wrapper installed before the page's own scripts
 // run; the wrapper calls the engine's window.open with the same arguments and returns its

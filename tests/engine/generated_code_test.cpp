@@ -402,6 +402,17 @@ INSTANTIATE_TEST_SUITE_P(
       return label;
     });
 
+// A double quote in the window name ends the snippet's attribute: the link's address stops in
+// the middle of the call. The checks refuse it under the window name message.
+TEST_F(GeneratedCode, AWindowNameWithADoubleQuoteBreaksTheLink) {
+  EXPECT_FALSE(generator::IsSnippetName("a\"b"));
+  const LaunchReport report = run(settingsWith([](PopupSettings& s) { s.WindowName = "a\"b"; }));
+  EXPECT_TRUE(report.FunctionDefined);
+  EXPECT_THAT(report.ScriptErrors,
+              ElementsAre("Uncaught SyntaxError: Invalid or unexpected token (line 1)"));
+  EXPECT_THAT(report.Windows, IsEmpty());
+}
+
 TEST_F(GeneratedCode, PositionTextsTheChecksRefuseRunAsCode) {
   EXPECT_FALSE(generator::IsNumberText("abc"));
   const LaunchReport report = run(settingsWith([](PopupSettings& s) { s.TopText = "abc"; }));
