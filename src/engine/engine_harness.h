@@ -105,8 +105,9 @@ struct LaunchRequest {
   std::string PopupClickSelector;
 
   // After the launch, the run goes on until nothing has happened for SettleMs (no new window,
-  // navigation, load or close) and every popup has finished loading, or until TimeoutMs have
-  // passed since the run began.
+  // window.open call, console message, navigation, load or close) and every popup has finished
+  // loading, or until TimeoutMs have passed since the run began. A click first waits (up to 3 s)
+  // for the page's first reaction, so a slow machine does not end the run before it.
   int SettleMs = 400;
   int TimeoutMs = 15000;
 };
