@@ -31,6 +31,7 @@ const QString kOpenMarker = QStringLiteral("\u0001brisklet-open ");
 const QString kLaunchPath = QStringLiteral("/launch.html");
 const QString kLeavePath = QStringLiteral("/left.html");
 constexpr int kQueryTimeoutMs = 5000;
+constexpr int kReactionWaitMs = 3000;
 
 // Records each window.open call on the console, under kOpenMarker, after the engine's own
 // window.open has answered. Everything it calls is taken before the page's scripts run, so a
@@ -158,6 +159,8 @@ std::string_view WindowKindName(WindowKind kind) {
   return "popup";
 }
 
+bool LaunchReport::Blocked() const { return !OpenCalls.empty() && Windows.empty(); }
+
 class EngineHarness::Impl {
  public:
   explicit Impl(InputDriver* driver) : driver_(driver != nullptr ? driver : &scriptDriver_) {
@@ -168,7 +171,6 @@ class EngineHarness::Impl {
     // A browser's popup blocker: script opens a window only in answer to a user gesture.
     settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    server_.setPage(kLeavePath, "<html><body>left</body></html>");
   }
 
   ~Impl() { profile_->setUrlRequestInterceptor(nullptr); }
@@ -190,7 +192,10 @@ class EngineHarness::Impl {
   void adopt(QWebEngineNewWindowRequest& windowRequest, const LaunchRequest& request);
   bool clickFirst(QWebEnginePage& page, const QString& selector);
   void dropPages(RecordingPage* launchPage);
-  void touch() { lastActivity_.restart(); }
+  void touch() {
+    lastActivity_.restart();
+    ++activity_;
+  }
   bool settled(const LaunchRequest& request) const;
   bool clickTimes(QWebEnginePage& page, const QString& selector, const LaunchRequest& request,
                   const std::function<int()>& remaining);
@@ -206,6 +211,7 @@ class EngineHarness::Impl {
   LaunchReport* report_ = nullptr;
   std::list<Popup> popups_;
   QElapsedTimer lastActivity_;
+  long activity_ = 0;  // counts touch(): anything the pages did
 };
 
 QVariant EngineHarness::Impl::evaluate(QWebEnginePage& page, const QString& code, quint32 world) {
@@ -243,7 +249,11 @@ bool EngineHarness::Impl::clickFirst(QWebEnginePage& page, const QString& select
                QWebEngineScript::ApplicationWorld);
   const QVariantList at = centre.toList();
   if (at.size() != 2) return false;
+  const long before = activity_;
   driver_->click(page, Point{at[0].toDouble(), at[1].toDouble()}, utf8(selector));
+  // A loaded machine can take a while to deliver the click; the quiet time of SettleMs counts
+  // from the page's first reaction to it, not from the click.
+  spinUntil([&] { return activity_ != before; }, kReactionWaitMs);
   return true;
 }
 
@@ -374,6 +384,7 @@ LaunchReport EngineHarness::Impl::run(const LaunchRequest& request) {
                                           utf8(call.at(2).toString()), call.at(3).toBool()});
       return;
     }
+    touch();
     if (level == QWebEnginePage::ErrorMessageLevel)
       report.ScriptErrors.push_back(errorText(message, line));
   };

@@ -5,7 +5,10 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
+#include <memory>
+#include <optional>
 
 namespace brisklet::engine {
 
@@ -13,6 +16,31 @@ namespace {
 
 constexpr QSize kViewSize(800, 600);
 constexpr int kRenderWidgetWaitMs = 5000;
+constexpr int kFramesBeforeInput = 3;
+
+// Counts the page's animation frames in the harness's own script world: a page that has drawn a
+// few frames takes input, while a click that comes before its first frames reach the view can
+// be dropped by the engine (seen on a loaded machine).
+const QString kFrameCount = QStringLiteral(
+    "(function(){if(window.__briskletFrames===undefined){window.__briskletFrames=0;"
+    "(function count(){window.__briskletFrames++;requestAnimationFrame(count);})();}"
+    "return window.__briskletFrames;})()");
+
+void waitForFrames(QWebEnginePage& page) {
+  QElapsedTimer clock;
+  clock.start();
+  int frames = 0;
+  while (frames < kFramesBeforeInput && clock.elapsed() < kRenderWidgetWaitMs) {
+    // Shared, since an answer may come after this wait has given up.
+    auto answer = std::make_shared<std::optional<int>>();
+    page.runJavaScript(kFrameCount, QWebEngineScript::ApplicationWorld,
+                       [answer](const QVariant& value) { *answer = value.toInt(); });
+    while (!answer->has_value() && clock.elapsed() < kRenderWidgetWaitMs)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    frames = answer->value_or(0);
+    if (frames < kFramesBeforeInput) QCoreApplication::processEvents(QEventLoop::AllEvents, 15);
+  }
+}
 
 void send(QWidget* target, QEvent::Type type, QPointF local, Qt::MouseButtons buttons) {
   const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
@@ -36,6 +64,8 @@ void ViewInputDriver::attach(QWebEnginePage& page) {
 
 void ViewInputDriver::detach(QWebEnginePage& page) { views_.erase(&page); }
 
+bool ViewInputDriver::isRealInput() const { return true; }
+
 void ViewInputDriver::click(QWebEnginePage& page, Point point, const std::string&) {
   const auto found = views_.find(&page);
   if (found == views_.end()) return;
@@ -45,6 +75,7 @@ void ViewInputDriver::click(QWebEnginePage& page, Point point, const std::string
   clock.start();
   while (view->focusProxy() == nullptr && clock.elapsed() < kRenderWidgetWaitMs)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  waitForFrames(page);
   QPointer<QWidget> target = view->focusProxy();
   if (target.isNull()) return;
   const QPointF at(point.X, point.Y);

@@ -21,7 +21,7 @@ class ViewInputDriver : public InputDriver {
   void attach(QWebEnginePage& page) override;
   void detach(QWebEnginePage& page) override;
   void click(QWebEnginePage& page, Point point, const std::string& selector) override;
-  bool isRealInput() const override { return true; }
+  bool isRealInput() const override;
 
  private:
   std::map<QWebEnginePage*, std::unique_ptr<QWebEngineView>> views_;
