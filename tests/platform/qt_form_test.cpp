@@ -100,6 +100,9 @@ TEST_F(FormTest, ResizeRunsOnEveryChangeOfSize) {
   int resizes = 0;
   fresh->onResize = [&] { ++resizes; };
   fresh->Show();
+  // The first one once the window is on the screen, its frame known.
+  EXPECT_EQ(resizes, 0);
+  QApplication::processEvents();
   EXPECT_EQ(resizes, 1);
   fresh->setWidth(7500);
   EXPECT_EQ(resizes, 2);

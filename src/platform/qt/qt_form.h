@@ -51,6 +51,9 @@ class QtForm : public Form {
   void orderTabsByReading();
   void nameForAssistiveTools();
   void centreOnScreen();
+  // Once the window is first framed on the screen: all of it inside the screen's available area,
+  // and a smallest size that keeps the controls readable.
+  void keepOnScreen();
   bool unloadNow();
   void tearDown();
   QWidget& loadedWindow() const;
@@ -64,6 +67,7 @@ class QtForm : public Form {
   std::map<std::string, QWidget*, std::less<>> frames_;
   QObject* enterKeyClicks_ = nullptr;  // owned by the window
   bool shown_ = false;
+  bool placed_ = false;  // keepOnScreen() ran for this window
   bool unloading_ = false;
 };
 
