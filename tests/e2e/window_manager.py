@@ -9,7 +9,7 @@ of them on a bare X server as well: what only a real desktop shows.
 - The program ends, web engine processes and all, when its last window goes, in every order of
   closing; and it says nothing about pages left behind as it ends.
 - At a scale factor of 2 the window lies inside the screen's available area; a window cannot be
-  dragged smaller than its readable minimum.
+  dragged smaller than its design, where every caption still fits.
 
 Every wait is bounded; every process started here is ended; a failing case leaves a screenshot.
 """
@@ -326,7 +326,7 @@ def case_smallest_size_is_readable(binary, outdir):
         run(["xdotool", "windowsize", program.generator, "120", "100"], program.env)
         time.sleep(1)
         width, height = program.geometry(program.generator)[2:]
-        if width < GENERATOR_CLIENT[0] / 2 or height < GENERATOR_CLIENT[1] / 2:
+        if width < GENERATOR_CLIENT[0] or height < GENERATOR_CLIENT[1]:
             raise CaseFailed(f"the generator window shrank to {width}x{height}")
 
 

@@ -143,12 +143,9 @@ TEST_F(FormTest, AWindowLargerThanTheScreenIsPutInsideItsAvailableArea) {
       << window->frameGeometry().x() << "," << window->frameGeometry().y();
   EXPECT_EQ(window->frameGeometry().size(), area.size());
   EXPECT_EQ(resizes, 2);  // the designed size recorded, then the fitted one
-  // The user's drag stops at the smallest readable size, which still fits the area.
+  // The user's drag stops at the designed size, as far as it fits the area.
   const QSize frame = window->frameGeometry().size() - window->size();
-  EXPECT_EQ(window->windowHandle()->minimumSize(),
-            (area.size() - frame)
-                .boundedTo(QSize(std::lround((area.width() + 200) * 0.75),
-                                 std::lround((area.height() + 100) * 0.75))));
+  EXPECT_EQ(window->windowHandle()->minimumSize(), area.size() - frame);
   EXPECT_EQ(window->minimumSize(), QSize(0, 0));  // the program's own sizes are taken as they are
 }
 

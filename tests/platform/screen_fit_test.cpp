@@ -50,8 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST(SmallestClient, IsAShareOfTheDesignThatStillFitsTheRoom) {
-  EXPECT_EQ(smallestClient({495, 539}, {1278, 999}), QSize(371, 404));
+TEST(SmallestClient, IsTheDesignAsFarAsItFitsTheRoom) {
+  EXPECT_EQ(smallestClient({495, 539}, {1278, 999}), QSize(495, 539));
+  EXPECT_EQ(smallestClient({495, 539}, {638, 486}), QSize(495, 486));
   EXPECT_EQ(smallestClient({495, 539}, {300, 350}), QSize(300, 350));
   EXPECT_EQ(smallestClient({0, 0}, {300, 350}), QSize(1, 1));
 }

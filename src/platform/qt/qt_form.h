@@ -52,7 +52,7 @@ class QtForm : public Form {
   void nameForAssistiveTools();
   void centreOnScreen();
   // Once the window is first framed on the screen: all of it inside the screen's available area,
-  // and a smallest size that keeps the controls readable.
+  // and its designed size (as far as it fits) as the smallest the user may drag it to.
   void keepOnScreen();
   bool unloadNow();
   void tearDown();

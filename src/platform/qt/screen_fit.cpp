@@ -1,14 +1,9 @@
 #include "platform/qt/screen_fit.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace brisklet::platform::qt {
 namespace {
-
-// The windows scale their controls but not their fonts; below about this share of the design
-// the captions no longer fit their controls.
-constexpr double kSmallestShare = 0.75;
 
 int clampedStart(int start, int length, int areaStart, int areaLength) {
   return std::clamp(start, areaStart, areaStart + areaLength - length);
@@ -29,9 +24,7 @@ QRect placeWithin(const QRect& frame, const QRect& area, bool centre) {
 }
 
 QSize smallestClient(const QSize& designed, const QSize& room) {
-  const QSize share(static_cast<int>(std::lround(designed.width() * kSmallestShare)),
-                    static_cast<int>(std::lround(designed.height() * kSmallestShare)));
-  return share.boundedTo(room).expandedTo(QSize(1, 1));
+  return designed.boundedTo(room).expandedTo(QSize(1, 1));
 }
 
 }  // namespace brisklet::platform::qt

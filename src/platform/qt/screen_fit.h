@@ -10,8 +10,9 @@ namespace brisklet::platform::qt {
 // inside.
 QRect placeWithin(const QRect& frame, const QRect& area, bool centre);
 
-// The smallest client size a form may be dragged to: a share of its designed client size, big
-// enough to read its controls, but never more than the room the screen leaves for the client.
+// The smallest client size a form may be dragged to: its designed client size, but never more
+// than the room the screen leaves for the client. The forms scale their controls but not their
+// fonts, and their designs leave captions little room: even a tenth less cuts captions off.
 QSize smallestClient(const QSize& designed, const QSize& room);
 
 }  // namespace brisklet::platform::qt
