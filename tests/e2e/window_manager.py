@@ -35,7 +35,7 @@ from run_e2e import (
     run,
     wait_for,
 )
-from x11 import close_window
+from x11 import close_window, request_full_screen
 
 CLOSERS_BUTTONS = {"cmdCloseWindow": (6720, 2640, 1575, 375)}
 # Frame2's place plus the box's own, clicked on the box itself.
@@ -275,6 +275,11 @@ def case_size_and_place_are_the_frame(binary, outdir):
         if program.frame(demo) != (100, 100, 300, 400):
             raise CaseFailed(f"Generate's window has its frame at {program.frame(demo)}, "
                              f"expected (100, 100, 300, 400)")
+        # Not resizable, and yet the window manager may put it in full screen.
+        request_full_screen(program.desktop.display, demo)
+        time.sleep(1.5)
+        if program.frame(demo) != (0, 0, *SCREEN):
+            raise CaseFailed(f"asked for full screen, the window covers {program.frame(demo)}")
 
 
 # Each order of closing, as steps: a command of the program, a button or a close by the frame.
