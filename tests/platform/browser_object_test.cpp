@@ -523,10 +523,17 @@ class BrowserCallSequenceTest : public ::testing::TestWithParam<CallSequence> {}
 TEST_P(BrowserCallSequenceTest, WindowEndsAsIfEveryCallHadReachedItAtOnce) {
   auto browser = std::make_shared<QtBrowserObject>();
   auto expected = std::make_unique<BrowserWindow>();
+  // The object shows or hides its window after everything else it was told.
+  const Call* visible = nullptr;
   for (const Call& call : GetParam().calls) {
     callObject(*browser, call);
-    callWindow(*expected, call);
+    if (call.member == Member::Visible) {
+      visible = &call;
+    } else {
+      callWindow(*expected, call);
+    }
   }
+  if (visible != nullptr) callWindow(*expected, *visible);
   QCoreApplication::sendPostedEvents();
   // And the turn after, for what the windows posted themselves, such as their layouts.
   QCoreApplication::sendPostedEvents();

@@ -1,12 +1,18 @@
+#include "platform/qt/qt_form.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -100,9 +106,47 @@ TEST_F(FormTest, ResizeRunsOnEveryChangeOfSize) {
   int resizes = 0;
   fresh->onResize = [&] { ++resizes; };
   fresh->Show();
+  // The first one once the window is on the screen, its frame known.
+  EXPECT_EQ(resizes, 0);
+  QApplication::processEvents();
   EXPECT_EQ(resizes, 1);
   fresh->setWidth(7500);
   EXPECT_EQ(resizes, 2);
+}
+
+TEST_F(FormTest, TheFirstResizeSeesTheFramedOuterSize) {
+  auto fresh = factory.CreateForm(sampleFormDesign());
+  std::vector<double> heights;
+  fresh->onResize = [&] { heights.push_back(fresh->Height()); };
+  fresh->Show();
+  QApplication::processEvents();
+  QWidget* window = static_cast<QtForm&>(*fresh).window();
+  const double twipsPerPixel = QtScreen().TwipsPerPixelY();
+  ASSERT_GT(window->frameGeometry().height(), window->height());  // the platform draws a frame
+  EXPECT_EQ(heights, std::vector<double>{window->frameGeometry().height() * twipsPerPixel});
+}
+
+TEST_F(FormTest, AWindowLargerThanTheScreenIsPutInsideItsAvailableArea) {
+  FormDesign design = sampleFormDesign();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const double twipsPerPixel = QtScreen().TwipsPerPixelX();
+  design.clientWidth = (area.width() + 200) * twipsPerPixel;
+  design.clientHeight = (area.height() + 100) * twipsPerPixel;
+  design.centred = true;
+  auto big = factory.CreateForm(design);
+  int resizes = 0;
+  big->onResize = [&] { ++resizes; };
+  big->Show();
+  QApplication::processEvents();
+  QWidget* window = static_cast<QtForm&>(*big).window();
+  EXPECT_TRUE(area.contains(window->frameGeometry()))
+      << window->frameGeometry().x() << "," << window->frameGeometry().y();
+  EXPECT_EQ(window->frameGeometry().size(), area.size());
+  EXPECT_EQ(resizes, 2);  // the designed size recorded, then the fitted one
+  // The user's drag stops at the designed size, as far as it fits the area.
+  const QSize frame = window->frameGeometry().size() - window->size();
+  EXPECT_EQ(window->windowHandle()->minimumSize(), area.size() - frame);
+  EXPECT_EQ(window->minimumSize(), QSize(0, 0));  // the program's own sizes are taken as they are
 }
 
 TEST_F(FormTest, OuterSizeInTwipsRoundTrips) {

@@ -18,6 +18,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "platform/qt/frame_watch.h"
 #include "platform/qt/off_the_record_profile.h"
 #include "platform/qt/site_pages.h"
 
@@ -65,6 +66,12 @@ BrowserWindow::BrowserWindow() {
   buildMenus();
   setCentralWidget(new QWidget(this));
   resize(kDefaultSize);
+  frame_ = new FrameWatch(
+      this, [this] { applyWantedGeometry(); }, [this] { applyWantedGeometry(); });
+  // The program's end takes the window along, left open or not: its page must go before the
+  // web engine's profile, and an object that outlives the event loop finds the window gone.
+  connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+          [this] { delete this; });
 }
 
 BrowserWindow::~BrowserWindow() {
@@ -156,13 +163,15 @@ void BrowserWindow::buildStatusBar() {
 QWebEngineView* BrowserWindow::view() {
   if (view_ == nullptr) {
     view_ = new QWebEngineView(this);
-    view_->setPage(new QWebEnginePage(offTheRecordProfile(), view_));
+    view_->setPage(newOffTheRecordPage(view_));
     ReloadSitePagesOnPaletteChange(*view_);
     connectView();
     setCentralWidget(view_);
   }
   return view_;
 }
+
+bool BrowserWindow::hasView() const { return view_ != nullptr; }
 
 void BrowserWindow::connectView() {
   QWebEnginePage* page = view_->page();
@@ -199,6 +208,7 @@ void BrowserWindow::showAddress(const QUrl& url) {
 
 void BrowserWindow::showWindow() {
   view();
+  startQueuedLoad();
   show();
   raise();
 }
@@ -216,8 +226,19 @@ void BrowserWindow::navigate(const QUrl& url) {
 // Starting a load makes the engine set up the page's renderer, tens of milliseconds; several
 // navigations before the event loop runs load the last address only.
 void BrowserWindow::loadRequested() {
+  if (!loadQueued_) return;  // started already
   loadQueued_ = false;
   view()->setUrl(requested_);
+}
+
+void BrowserWindow::startQueuedLoad() {
+  // The page's first load puts the engine's drawing surface into the window. Qt makes a window
+  // that holds such a surface anew when the window already exists, and the window manager loses
+  // what it knew of the old one, full screen among it: so the load starts before the window is
+  // made, which showing it or asking for a window state does.
+  if (loadQueued_ && !testAttribute(Qt::WA_WState_Created)) {
+    loadRequested();
+  }
 }
 
 QUrl BrowserWindow::location() const {
@@ -227,35 +248,63 @@ QUrl BrowserWindow::location() const {
   return requested_;
 }
 
-QSize BrowserWindow::frameExtra() const { return frameGeometry().size() - size(); }
-
 void BrowserWindow::setOuterWidth(int pixels) {
-  resizeOuter(QSize(pixels, frameGeometry().height()));
+  wantedWidth_ = pixels;
+  applyWantedGeometry();
 }
 
 void BrowserWindow::setOuterHeight(int pixels) {
-  resizeOuter(QSize(frameGeometry().width(), pixels));
+  wantedHeight_ = pixels;
+  applyWantedGeometry();
 }
 
-void BrowserWindow::setOuterLeft(int pixels) { move(pixels, pos().y()); }
-
-void BrowserWindow::setOuterTop(int pixels) { move(pos().x(), pixels); }
-
-void BrowserWindow::resizeOuter(QSize outer) {
-  pendingOuter_ = outer;
-  applyOuterSize();
+void BrowserWindow::setOuterLeft(int pixels) {
+  wantedLeft_ = pixels;
+  applyWantedGeometry();
 }
 
-void BrowserWindow::applyOuterSize() {
-  const QSize extra = frameExtra();
-  const QSize inner = (pendingOuter_ - extra).expandedTo(QSize(1, 1));
-  if (!extra.isNull()) {
-    pendingOuter_ = QSize();
+void BrowserWindow::setOuterTop(int pixels) {
+  wantedTop_ = pixels;
+  applyWantedGeometry();
+}
+
+QRect BrowserWindow::outerGeometry() const {
+  QRect outer = frameGeometry();
+  if (isFullScreen()) {
+    return outer;
   }
-  if (resizable_ || isFullScreen()) {
-    resize(inner);
-  } else {
-    setFixedSize(inner);
+  outer.moveTo(wantedLeft_.value_or(outer.left()), wantedTop_.value_or(outer.top()));
+  outer.setSize(
+      QSize(wantedWidth_.value_or(outer.width()), wantedHeight_.value_or(outer.height())));
+  return outer;
+}
+
+void BrowserWindow::applyWantedGeometry() {
+  // A resize or move ends Qt's full-screen state; the geometry asked for meanwhile is the one
+  // the window has when it leaves full screen.
+  if (isFullScreen()) {
+    return;
+  }
+  if (wantedWidth_ || wantedHeight_) {
+    const QSize extra = frame_->frameExtra();
+    const QSize inner = QSize(wantedWidth_ ? *wantedWidth_ - extra.width() : width(),
+                              wantedHeight_ ? *wantedHeight_ - extra.height() : height())
+                            .expandedTo(QSize(1, 1));
+    if (resizable_) {
+      resize(inner);
+    } else {
+      setFixedSize(inner);
+    }
+  }
+  if (wantedLeft_ || wantedTop_) {
+    // Qt places a top-level window by its frame.
+    move(wantedLeft_.value_or(pos().x()), wantedTop_.value_or(pos().y()));
+  }
+  if (frame_->isOnScreen()) {
+    wantedWidth_.reset();
+    wantedHeight_.reset();
+    wantedLeft_.reset();
+    wantedTop_.reset();
   }
 }
 
@@ -290,7 +339,12 @@ void BrowserWindow::setResizable(bool on) {
 }
 
 void BrowserWindow::setFullScreenState(bool on) {
+  startQueuedLoad();
   if (on) {
+    // A window manager keeps a window of fixed size at that size, full screen or not: the fixed
+    // size goes before the manager hears of full screen.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setWindowState(windowState() | Qt::WindowFullScreen);
   } else {
     setWindowState(windowState() & ~Qt::WindowFullScreen);
@@ -298,18 +352,14 @@ void BrowserWindow::setFullScreenState(bool on) {
   updateSizeConstraints();
 }
 
-bool BrowserWindow::event(QEvent* event) {
-  const QEvent::Type type = event->type();
-  // The window deletes itself on close: the base class ends a deferred delete with `delete
-  // this`, so nothing of the window may be touched after it.
-  if (type == QEvent::DeferredDelete) return QMainWindow::event(event);
-  const bool handled = QMainWindow::event(event);
-  if (pendingOuter_.isValid() &&
-      (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
-      !frameExtra().isNull()) {
-    applyOuterSize();
+void BrowserWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) {
+    // Into full screen, also at the window manager's request: no fixed size to hold it back.
+    // Out of it: the size is fixed again, and what was asked meanwhile applies.
+    updateSizeConstraints();
+    applyWantedGeometry();
   }
-  return handled;
 }
 
 void BrowserWindow::closeEvent(QCloseEvent* event) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QSize>
 #include <QUrl>
+#include <optional>
 
 class QAction;
 class QCloseEvent;
@@ -13,6 +15,8 @@ class QToolBar;
 class QWebEngineView;
 
 namespace brisklet::platform::qt {
+
+class FrameWatch;
 
 // The top-level window behind a browser automation object: a menu bar, a tool bar with the
 // address, a status bar, and a web view on the program's off-the-record profile, which keeps
@@ -32,11 +36,14 @@ class BrowserWindow : public QMainWindow {
   void navigate(const QUrl& url);
   QUrl location() const;
 
-  // The outer window, frame included, in pixels.
+  // The outer window, frame included, in pixels: its size and the place of its top left corner,
+  // with or without a window manager, before or after the window is shown. Until the manager has
+  // framed the window, what was asked for; in full screen, the screen.
   void setOuterWidth(int pixels);
   void setOuterHeight(int pixels);
   void setOuterLeft(int pixels);
   void setOuterTop(int pixels);
+  QRect outerGeometry() const;
 
   void setMenuBarShown(bool on);
   bool menuBarShown() const;
@@ -46,6 +53,8 @@ class BrowserWindow : public QMainWindow {
   bool statusBarShown() const;
   void setResizable(bool on);
   bool isResizable() const { return resizable_; }
+  // Full screen is the window manager's full-screen state; a window that is not resizable takes
+  // it all the same.
   void setFullScreenState(bool on);
 
   QToolBar* navigationBar() const { return toolBar_; }
@@ -53,10 +62,10 @@ class BrowserWindow : public QMainWindow {
   QProgressBar* progressBar() const { return progress_; }
   // The web view, made now if it does not exist yet.
   QWebEngineView* view();
-  bool hasView() const { return view_ != nullptr; }
+  bool hasView() const;
 
  protected:
-  bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -67,10 +76,11 @@ class BrowserWindow : public QMainWindow {
   void connectView();
   void showAddress(const QUrl& url);
   void loadRequested();
-  void resizeOuter(QSize outer);
-  void applyOuterSize();
+  void startQueuedLoad();
+  // Puts the window where callers asked, as far as its frame is known; what was asked stays
+  // until the window is on the screen, and is put right then.
+  void applyWantedGeometry();
   void updateSizeConstraints();
-  QSize frameExtra() const;
 
   QAction* back_ = nullptr;
   QAction* forward_ = nullptr;
@@ -82,12 +92,15 @@ class BrowserWindow : public QMainWindow {
   QToolBar* toolBar_ = nullptr;
   QLineEdit* address_ = nullptr;
   QProgressBar* progress_ = nullptr;
-  QWebEngineView* view_ = nullptr;
+  QPointer<QWebEngineView> view_;  // the program's end may delete it first
   QUrl requested_;
   bool loadQueued_ = false;
-  // An outer size asked for before the window manager told us its frame; applied again once the
-  // frame is known, since X11 resizes the inside of a window only.
-  QSize pendingOuter_;
+  // The outer geometry asked for and not yet put right with the window's frame known.
+  std::optional<int> wantedWidth_;
+  std::optional<int> wantedHeight_;
+  std::optional<int> wantedLeft_;
+  std::optional<int> wantedTop_;
+  FrameWatch* frame_ = nullptr;
   bool resizable_ = true;
   bool closed_ = false;
 };

@@ -3,16 +3,39 @@
 #include <QCloseEvent>
 #include <utility>
 
+#include "platform/qt/frame_watch.h"
 #include "platform/qt/qt_app_services.h"
 
 namespace brisklet::platform::qt {
 
-FormWindow::FormWindow(std::function<void()> onResized, std::function<bool()> onCloseRequested)
-    : onResized_(std::move(onResized)), onCloseRequested_(std::move(onCloseRequested)) {}
+FormWindow::FormWindow(std::function<void()> onResized, std::function<bool()> onCloseRequested,
+                       std::function<void()> onArrived)
+    : onResized_(std::move(onResized)), onCloseRequested_(std::move(onCloseRequested)) {
+  frame_ = new FrameWatch(
+      this,
+      [this, onArrived = std::move(onArrived)] {
+        reportSize(true);
+        if (onArrived) onArrived();
+      },
+      [this] {
+        if (frame_->isOnScreen()) reportSize(false);
+      });
+}
+
+void FormWindow::reportSize(bool always) {
+  const QSize outer = frameGeometry().size();
+  if (!always && outer == reported_) return;
+  reported_ = outer;
+  onResized_();
+}
+
+bool FormWindow::isOnScreen() const { return frame_->isOnScreen(); }
+
+QSize FormWindow::frameExtra() const { return frame_->frameExtra(); }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  onResized_();
+  if (frame_->isOnScreen()) reportSize(false);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,10 @@ class QtAppServices : public AppServices {
   std::int32_t InstanceHandle() const override;
 
   static bool IsEnding();
+  // True while a window of the program is shown: one the user can see and close.
+  static bool AnyWindowLeft();
+  // Ends the program when, once the event loop next runs, no window of it is shown any more.
+  static void EndIfNoWindowLeft();
 };
 
 }  // namespace brisklet::platform::qt

@@ -88,11 +88,21 @@ void QtBrowserObject::realise() {
     return;
   }
   BrowserWindow& w = *window();
+  // Shown or hidden last: a window that X11 maps with its size, place and full-screen state
+  // already set keeps them, while a full-screen request made between the map and the window
+  // manager taking the window over is lost.
+  const Change* visible = nullptr;
   for (const Change& c : changes) {
-    apply(w, c);
+    if (c.member == Member::Visible) {
+      visible = &c;
+    } else {
+      apply(w, c);
+    }
+  }
+  if (visible != nullptr) {
+    apply(w, *visible);
   }
 }
-
 void QtBrowserObject::apply(BrowserWindow& w, const Change& change) {
   const bool on = change.value != 0;
   switch (change.member) {
@@ -167,7 +177,7 @@ std::string QtBrowserObject::LocationURL() const {
 int QtBrowserObject::Width() const {
   checkLive();
   const Change* c = unseen(Member::Width);
-  return c != nullptr ? c->value : window()->frameGeometry().width();
+  return c != nullptr ? c->value : window()->outerGeometry().width();
 }
 
 void QtBrowserObject::setWidth(const Length& pixels) {
@@ -178,7 +188,7 @@ void QtBrowserObject::setWidth(const Length& pixels) {
 int QtBrowserObject::Height() const {
   checkLive();
   const Change* c = unseen(Member::Height);
-  return c != nullptr ? c->value : window()->frameGeometry().height();
+  return c != nullptr ? c->value : window()->outerGeometry().height();
 }
 
 void QtBrowserObject::setHeight(const Length& pixels) {
@@ -189,7 +199,7 @@ void QtBrowserObject::setHeight(const Length& pixels) {
 int QtBrowserObject::Top() const {
   checkLive();
   const Change* c = unseen(Member::Top);
-  return c != nullptr ? c->value : window()->frameGeometry().top();
+  return c != nullptr ? c->value : window()->outerGeometry().top();
 }
 
 void QtBrowserObject::setTop(const Length& pixels) {
@@ -200,7 +210,7 @@ void QtBrowserObject::setTop(const Length& pixels) {
 int QtBrowserObject::Left() const {
   checkLive();
   const Change* c = unseen(Member::Left);
-  return c != nullptr ? c->value : window()->frameGeometry().left();
+  return c != nullptr ? c->value : window()->outerGeometry().left();
 }
 
 void QtBrowserObject::setLeft(const Length& pixels) {

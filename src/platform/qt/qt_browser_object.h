@@ -20,7 +20,8 @@ class BrowserWindow;
 // Nothing a caller does to the window can reach the screen before the event loop runs again, and
 // building the window, showing it and laying it out again for every size and bar costs several
 // milliseconds. So the object keeps what callers set and hands it all to the window, in the order
-// it was set, when the event loop next runs, building the window then if need be; reads answer
+// it was set (except that it is shown or hidden last), when the event loop next runs, building the
+// window then if need be; reads answer
 // with what was set, so every caller sees its own values at once. A value that is refused is
 // still refused at the call.
 class QtBrowserObject final : public BrowserObject,

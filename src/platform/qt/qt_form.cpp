@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 
 #include "platform/platform_error.h"
 #include "platform/qt/enter_key_clicks.h"
+#include "platform/qt/qt_app_services.h"
 #include "platform/qt/qt_check_box.h"
 #include "platform/qt/qt_command_button.h"
 #include "platform/qt/qt_frame.h"
@@ -22,6 +24,7 @@
 #include "platform/qt/qt_scroll_bar.h"
 #include "platform/qt/qt_text_box.h"
 #include "platform/qt/qt_web_browser_pane.h"
+#include "platform/qt/screen_fit.h"
 #include "platform/qt/window_handles.h"
 #include "platform/qt/window_icon.h"
 
@@ -115,7 +118,8 @@ std::string QtForm::Caption() const { return design_.caption; }
 
 QSize QtForm::frameExtra() const {
   // Known only once the window manager has framed the shown window; until then zero.
-  return loadedWindow().frameGeometry().size() - loadedWindow().size();
+  loadedWindow();
+  return window_->frameExtra();
 }
 
 double QtForm::Height() const { return loadedWindow().frameGeometry().height() * scale_.y; }
@@ -195,7 +199,7 @@ void QtForm::build() {
           onResize();
         }
       },
-      [this] { return unloadNow(); });
+      [this] { return unloadNow(); }, [this] { keepOnScreen(); });
   window_->setObjectName(QString::fromStdString(design_.name));
   enterKeyClicks_ = new EnterKeyClicks(window_.data());
   window_->setWindowTitle(QString::fromStdString(design_.caption));
@@ -413,9 +417,34 @@ void QtForm::centreOnScreen() {
   if (screen == nullptr) {
     return;
   }
-  QRect placed = window_->frameGeometry();
-  placed.moveCenter(screen->availableGeometry().center());
-  window_->move(placed.topLeft());
+  // The frame is not known yet: this centres the client, and keepOnScreen() puts the framed
+  // window right once it is on the screen.
+  window_->move(placeWithin(window_->frameGeometry(), screen->availableGeometry(), true).topLeft());
+}
+
+void QtForm::keepOnScreen() {
+  const QScreen* screen = window_->screen();
+  if (placed_ || screen == nullptr) {
+    return;
+  }
+  placed_ = true;
+  const QRect area = screen->availableGeometry();
+  const QSize extra = window_->frameExtra();
+  if (design_.sizable && window_->windowHandle() != nullptr) {
+    // A hint for the window manager, which stops the user's drag there. The widget keeps no
+    // minimum of its own, so a size that the program sets is still taken as it is.
+    const QSize designed(twipsToPixels(design_.clientWidth, scale_.x),
+                         twipsToPixels(design_.clientHeight, scale_.y));
+    window_->windowHandle()->setMinimumSize(smallestClient(designed, area.size() - extra));
+  }
+  const QRect frame = window_->frameGeometry();
+  const QRect placed = placeWithin(frame, area, design_.centred);
+  if (placed.size() != frame.size()) {
+    window_->resize(placed.size() - extra);
+  }
+  if (placed.topLeft() != frame.topLeft()) {
+    window_->move(placed.topLeft());
+  }
 }
 
 bool QtForm::unloadNow() {
@@ -442,6 +471,7 @@ void QtForm::tearDown() {
   window_->deleteLater();
   window_ = nullptr;
   shown_ = false;
+  placed_ = false;
   frames_.clear();
   enterKeyClicks_ = nullptr;
   auto retired = std::make_shared<std::pair<decltype(controls_), decltype(menus_)>>(
@@ -450,6 +480,7 @@ void QtForm::tearDown() {
   menus_.clear();
   QMetaObject::invokeMethod(
       QCoreApplication::instance(), [retired] {}, Qt::QueuedConnection);
+  QtAppServices::EndIfNoWindowLeft();
 }
 
 }  // namespace brisklet::platform::qt

@@ -52,6 +52,9 @@ class QtForm : public Form {
   void orderTabsByReading();
   void nameForAssistiveTools();
   void centreOnScreen();
+  // Once the window is first framed on the screen: all of it inside the screen's available area,
+  // and its designed size (as far as it fits) as the smallest the user may drag it to.
+  void keepOnScreen();
   bool unloadNow();
   void tearDown();
   QWidget& loadedWindow() const;
@@ -65,6 +68,7 @@ class QtForm : public Form {
   std::map<std::string, QWidget*, std::less<>> frames_;
   QObject* enterKeyClicks_ = nullptr;  // owned by the window
   bool shown_ = false;
+  bool placed_ = false;  // keepOnScreen() ran for this window
   bool unloading_ = false;
 };
 

@@ -26,7 +26,7 @@ std::int32_t QtWebBrowserPane::hWnd() const {
 void QtWebBrowserPane::Navigate(const std::string& url) {
   if (view_ == nullptr) {
     view_ = new QWebEngineView(&widget());
-    view_->setPage(new QWebEnginePage(offTheRecordProfile(), view_));
+    view_->setPage(newOffTheRecordPage(view_));
     ReloadSitePagesOnPaletteChange(*view_);
     widget().layout()->addWidget(view_);
   }

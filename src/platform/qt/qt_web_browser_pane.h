@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "platform/form_design.h"
 #include "platform/qt/widget_control.h"
 
@@ -21,7 +23,7 @@ class QtWebBrowserPane : public WidgetControl<WebBrowserPane> {
   QWebEngineView* view() const;
 
  private:
-  QWebEngineView* view_ = nullptr;
+  QPointer<QWebEngineView> view_;  // the program's end may delete it first
   std::string location_;
 };
 

@@ -413,6 +413,7 @@ TEST_F(ClosersWindow, ShowingTheOpenWindowKeepsItsContents) {
 }
 
 TEST_F(ClosersWindow, KeepsItsControlsInProportionWhenResized) {
+  QApplication::processEvents();  // on the screen: the window's size is recorded
   const double textWidth = text().Width();
   const double textTop = text().Top();
   form().setWidth(form().Width() * 2);

@@ -1,0 +1,61 @@
+#include "platform/qt/screen_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+
+QT_BEGIN_NAMESPACE
+void PrintTo(const QRect& r, std::ostream* os) {
+  *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+QT_END_NAMESPACE
+
+namespace brisklet::platform::qt {
+namespace {
+
+// A screen of 1280 by 1024 whose top 30 pixels a panel takes.
+const QRect kArea(0, 30, 1280, 994);
+
+struct Placing {
+  const char* what;
+  QRect frame;
+  bool centre;
+  QRect placed;
+};
+
+class PlaceWithinTest : public ::testing::TestWithParam<Placing> {};
+
+TEST_P(PlaceWithinTest, PutsAllOfTheFrameInsideTheArea) {
+  const Placing& c = GetParam();
+  EXPECT_EQ(placeWithin(c.frame, kArea, c.centre), c.placed) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, PlaceWithinTest,
+    ::testing::Values(
+        Placing{"inside already", {100, 200, 497, 564}, false, {100, 200, 497, 564}},
+        Placing{"centred", {0, 0, 497, 564}, true, {391, 245, 497, 564}},
+        Placing{"above the area", {100, -8, 497, 564}, false, {100, 30, 497, 564}},
+        Placing{"past the right and bottom", {1000, 900, 497, 564}, false, {783, 460, 497, 564}},
+        // A window scaled by 2 is taller than the area: as tall as the area, at its top.
+        Placing{"taller than the area, centred", {0, 0, 992, 1103}, true, {144, 30, 992, 994}},
+        Placing{"larger both ways", {-50, -50, 2000, 2000}, false, {0, 30, 1280, 994}}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      }
+      return name;
+    });
+
+TEST(SmallestClient, IsTheDesignAsFarAsItFitsTheRoom) {
+  EXPECT_EQ(smallestClient({495, 539}, {1278, 999}), QSize(495, 539));
+  EXPECT_EQ(smallestClient({495, 539}, {638, 486}), QSize(495, 486));
+  EXPECT_EQ(smallestClient({495, 539}, {300, 350}), QSize(300, 350));
+  EXPECT_EQ(smallestClient({0, 0}, {300, 350}), QSize(1, 1));
+}
+
+}  // namespace
+}  // namespace brisklet::platform::qt
