@@ -9,6 +9,9 @@ QtScrollBar::QtScrollBar(const ControlDesign& design, QWidget* parent, TwipsScal
   bar().setRange(design.min, design.max);
   bar().setSingleStep(1);
   bar().setPageStep(1);
+  // Qt's scroll bars start with inverted keyboard controls, under which Left and Down step up;
+  // a spinner steps up with Right and Up, as its right arrow does.
+  bar().setInvertedControls(false);
   bar().setValue(design.value);
   // valueChanged comes only on a real change, from the user and from setValue alike.
   QObject::connect(&bar(), &QScrollBar::valueChanged, [this] {

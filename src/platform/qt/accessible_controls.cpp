@@ -1,0 +1,105 @@
+#include "platform/qt/accessible_controls.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QWindow>
+
+#include "platform/qt/form_window.h"
+#include "platform/qt/link_edit.h"
+
+namespace brisklet::platform::qt {
+namespace {
+
+// The program as assistive tools see it: its widget windows. Qt's own list also holds every
+// top-level QWindow, among them the never-shown window ("Offscreen") into which each web view
+// renders; the page itself is reached through the view's widget.
+class WidgetWindowsApplication : public QAccessibleApplication {
+ public:
+  int childCount() const override { return static_cast<int>(windows().size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    const QObjectList list = windows();
+    return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list.at(index))
+                                             : nullptr;
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child == nullptr ? -1 : static_cast<int>(windows().indexOf(child->object()));
+  }
+
+ private:
+  static QObjectList windows() {
+    QObjectList list;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+      if (window->type() == Qt::Popup || window->type() == Qt::Desktop) {
+        continue;
+      }
+      QAccessibleInterface* root = window->accessibleRoot();
+      if (root != nullptr && root->object() != nullptr && root->object()->isWidgetType()) {
+        list.append(root->object());
+      }
+    }
+    return list;
+  }
+};
+
+class LinkAccessible : public QAccessibleWidget {
+ public:
+  explicit LinkAccessible(LinkEdit* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+  // A link is named by the text it shows, unless it was given a name of its own.
+  QString text(QAccessible::Text kind) const override {
+    QString text = QAccessibleWidget::text(kind);
+    if (kind == QAccessible::Name && text.isEmpty()) {
+      text = static_cast<LinkEdit*>(widget())->text();
+    }
+    return text;
+  }
+
+  QStringList actionNames() const override {
+    if (!widget()->isEnabled()) {
+      return {};
+    }
+    return {pressAction(), setFocusAction()};
+  }
+
+  void doAction(const QString& actionName) override {
+    if (actionName == pressAction()) {
+      static_cast<LinkEdit*>(widget())->activate();
+    } else {
+      QAccessibleWidget::doAction(actionName);
+    }
+  }
+};
+
+QAccessibleInterface* accessibleFor(const QString& /*className*/, QObject* object) {
+  if (object == QCoreApplication::instance()) {
+    return new WidgetWindowsApplication;
+  }
+  // Only widgets are ours to describe; the web engine asks about objects of its own too, some
+  // while they are still being built.
+  if (!object->isWidgetType()) {
+    return nullptr;
+  }
+  if (auto* window = dynamic_cast<FormWindow*>(object)) {
+    return new QAccessibleWidget(window, QAccessible::Window);
+  }
+  if (auto* link = dynamic_cast<LinkEdit*>(object)) {
+    return new LinkAccessible(link);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleControls() {
+  static const bool installed = [] {
+    QAccessible::installFactory(accessibleFor);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace brisklet::platform::qt
