@@ -128,22 +128,50 @@ TEST_F(LaunchLinkTest, AssistiveToolsSeeALinkWhosePressOpensTheMenu) {
   EXPECT_NE(openMenu(), nullptr);
 }
 
-// The window manager closes the window while its menu is open, then the user dismisses the
-// menu: the window goes, and nothing of it is used after it went (the sanitized run checks).
-TEST_F(LaunchLinkTest, ClosingTheWindowWhileItsMenuIsOpenIsSafe) {
-  int unloads = 0;
-  form->onUnload = [&](int&) { ++unloads; };
-  QPointer<QWidget> closed = window();
-  QTimer::singleShot(0, closed, [closed] { closed->close(); });
-  QTimer::singleShot(20, [] { closeMenu(); });
-  QTest::mouseClick(link(), Qt::LeftButton, {}, QPoint(20, 5));
-  for (int turn = 0; turn < 50 && !closed.isNull(); ++turn) {
-    QTest::qWait(10);
+// The window manager closes the window around a click on the link, then the user dismisses the
+// menu: the window goes, but not while the handler that opened the menu still runs on it (the
+// sanitized run also sees any use after free).
+TEST_F(LaunchLinkTest, ClosingTheWindowAroundTheMenuFreesNothingUnderTheHandler) {
+  struct Order {
+    bool closeFirst;
+    const char* label;
+  };
+  const Order orders[] = {
+      {false, "close while the menu is open"},
+      {true, "close queued just before the click"},
+  };
+  for (const Order& order : orders) {
+    SCOPED_TRACE(order.label);
+    clicks = 0;
+    int unloads = 0;
+    form->onUnload = [&](int&) { ++unloads; };
+    form->Show();
+    QPointer<QWidget> closed = window();
+    QPointer<QLineEdit> clickedLink = link();
+    bool linkAliveAfterMenu = false;
+    form->textBox("txtLink").onClick = [&] {
+      ++clicks;
+      menus.PopupMenu(*form, "mnuLaunch");
+      linkAliveAfterMenu = !clickedLink.isNull();
+    };
+    // Both come from inside a running event loop, as the program's clicks and closes do; what
+    // is queued first runs first.
+    const auto close = [closed] { closed->close(); };
+    if (order.closeFirst) {
+      QTimer::singleShot(0, closed, close);
+    }
+    QTimer::singleShot(0, [&] { QTest::mouseClick(clickedLink, Qt::LeftButton, {}, QPoint(20, 5)); });
+    if (!order.closeFirst) {
+      QTimer::singleShot(5, closed, close);
+    }
+    QTimer::singleShot(20, [] { closeMenu(); });
+    QTest::qWait(60);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(linkAliveAfterMenu);
+    EXPECT_EQ(unloads, 1);
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_EQ(openMenu(), nullptr);
   }
-  EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(unloads, 1);
-  EXPECT_TRUE(closed.isNull());
-  EXPECT_EQ(openMenu(), nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/platform_error.h"
-#include "platform/qt/caption_spacing_style.h"
+#include "platform/qt/control_style.h"
 
 namespace brisklet::platform::qt {
 namespace {
@@ -25,7 +25,7 @@ QtCheckBox::QtCheckBox(const ControlDesign& design, QWidget* parent, TwipsScale 
   if (design.alignRight) {
     box().setLayoutDirection(Qt::RightToLeft);
   }
-  box().setStyle(CaptionSpacingStyle::instance());
+  box().setStyle(ControlStyle::instance());
   box().setChecked(design.value == 1);
   // Every change that does not come from setValue is the user's: a click, Space, or an
   // assistive tool's Toggle (which changes the box without a click). setValue runs onClick

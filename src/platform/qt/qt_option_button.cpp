@@ -1,6 +1,6 @@
 #include "platform/qt/qt_option_button.h"
 
-#include "platform/qt/caption_spacing_style.h"
+#include "platform/qt/control_style.h"
 
 namespace brisklet::platform::qt {
 namespace {
@@ -19,7 +19,7 @@ class WholeAreaRadioButton : public QRadioButton {
 QtOptionButton::QtOptionButton(const ControlDesign& design, QWidget* parent, TwipsScale scale)
     : WidgetControl(design.name,
                     new WholeAreaRadioButton(QString::fromStdString(design.text), parent), scale) {
-  button().setStyle(CaptionSpacingStyle::instance());
+  button().setStyle(ControlStyle::instance());
   button().setChecked(design.value == 1);
   QObject::connect(&button(), &QRadioButton::toggled, [this](bool selected) {
     if (selected && onClick) {

@@ -12,6 +12,7 @@
 
 #include "platform/platform_error.h"
 #include "platform/qt/click_filter.h"
+#include "platform/qt/control_style.h"
 #include "platform/qt/kept_text_edit.h"
 #include "platform/qt/link_edit.h"
 #include "platform/qt/palette_follower.h"
@@ -30,6 +31,7 @@ QWidget* makeEditor(const ControlDesign& design, QWidget* parent,
                     std::function<QString()> keptSelection) {
   if (!design.multiLine) {
     QLineEdit* edit = design.link ? new LinkEdit(parent) : new QLineEdit(parent);
+    edit->setStyle(ControlStyle::instance());
     // Qt's default of 32767 would cut a longer text and refuse typing into it.
     edit->setMaxLength(std::numeric_limits<int>::max());
     if (design.borderless) {
@@ -42,6 +44,7 @@ QWidget* makeEditor(const ControlDesign& design, QWidget* parent,
     return edit;
   }
   auto* edit = new KeptTextEdit(std::move(keptSelection), parent);
+  edit->setStyle(ControlStyle::instance());
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edit->setTabChangesFocus(true);
