@@ -101,7 +101,7 @@ TEST_F(LaunchLinkTest, TakesNoTypingAndShowsNoCaretOrEditMenu) {
   EXPECT_EQ(form->textBox("txtLink").Text(), "Select Launch Method");
   EXPECT_TRUE(link()->isReadOnly());  // Qt's line edit draws no caret while read-only
   EXPECT_EQ(clicks, 0);
-  QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(5, 5));
+  QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(5, 5), link()->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(link(), &byMouse);
   EXPECT_EQ(openMenu(), nullptr);  // neither the launch menu nor a Cut/Copy menu
   EXPECT_EQ(clicks, 0);
