@@ -8,6 +8,7 @@
 
 #include "platform/qt/form_window.h"
 #include "platform/qt/link_edit.h"
+#include "platform/qt/qt_scroll_bar.h"
 
 namespace brisklet::platform::qt {
 namespace {
@@ -74,6 +75,40 @@ class LinkAccessible : public QAccessibleWidget {
   }
 };
 
+// A spinner's value, which assistive tools read and step (their Increase and Decrease). Qt's
+// own sets the value of a locked bar as well, which a click cannot; this one leaves it alone.
+class SpinnerAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit SpinnerAccessible(SpinnerBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) {
+      return static_cast<QAccessibleValueInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) {
+      return QString::number(bar()->value());
+    }
+    return QAccessibleWidget::text(kind);
+  }
+
+  QVariant currentValue() const override { return bar()->value(); }
+  void setCurrentValue(const QVariant& value) override {
+    if (bar()->isEnabled()) {
+      bar()->setValue(value.toInt());
+    }
+  }
+  QVariant maximumValue() const override { return bar()->maximum(); }
+  QVariant minimumValue() const override { return bar()->minimum(); }
+  QVariant minimumStepSize() const override { return bar()->singleStep(); }
+
+ private:
+  SpinnerBar* bar() const { return static_cast<SpinnerBar*>(widget()); }
+};
+
 QAccessibleInterface* accessibleFor(const QString& /*className*/, QObject* object) {
   if (object == QCoreApplication::instance()) {
     return new WidgetWindowsApplication;
@@ -88,6 +123,9 @@ QAccessibleInterface* accessibleFor(const QString& /*className*/, QObject* objec
   }
   if (auto* link = dynamic_cast<LinkEdit*>(object)) {
     return new LinkAccessible(link);
+  }
+  if (auto* bar = dynamic_cast<SpinnerBar*>(object)) {
+    return new SpinnerAccessible(bar);
   }
   return nullptr;
 }

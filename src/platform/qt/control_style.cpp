@@ -87,4 +87,13 @@ void ControlStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
   }
 }
 
+void ControlStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                      QPainter* painter, const QWidget* widget) const {
+  QProxyStyle::drawComplexControl(control, option, painter, widget);
+  if (control == CC_ScrollBar && option != nullptr && painter != nullptr &&
+      option->state & State_HasFocus) {
+    drawOutline(PE_FrameFocusRect, *option, *painter);
+  }
+}
+
 }  // namespace brisklet::platform::qt

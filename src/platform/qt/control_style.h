@@ -10,7 +10,9 @@ namespace brisklet::platform::qt {
 //   its designed width ("Dependent") loses its last pixels;
 // - check and option boxes and text box frames whose outline stands out from the window by at
 //   least 3:1, light theme or dark. The desktop style draws them in a shade of the window
-//   colour, about 1.2:1 under a dark theme, so a box cannot be told from its surroundings.
+//   colour, about 1.2:1 under a dark theme, so a box cannot be told from its surroundings;
+// - a focus frame around a spinner (a scroll bar that takes the focus), which Qt's scroll bars,
+//   never focused, do not draw.
 class ControlStyle : public QProxyStyle {
  public:
   // One instance for the whole program; widgets do not own their style.
@@ -20,6 +22,8 @@ class ControlStyle : public QProxyStyle {
                   const QWidget* widget) const override;
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override;
 
  private:
   ControlStyle();
