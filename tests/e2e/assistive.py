@@ -224,9 +224,9 @@ class Program:
             raise CaseFailed(f"{' '.join(args)} failed: {result.stderr.strip()}")
         return result.stdout
 
-    def keys(self, *names):
+    def keys(self, *names, settle=0.5):
         self.run("xdotool", "key", "--delay", "100", *names)
-        time.sleep(0.5)
+        time.sleep(settle)
 
     def clipboard(self):
         result = subprocess.run(["xclip", "-selection", "clipboard", "-o"],

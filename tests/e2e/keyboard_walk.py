@@ -30,9 +30,21 @@ BUTTON_SNIPPET_START = "<input type='button'"
 CLOSE_LINK_SNIPPET = '<a href="javascript:window.close()">Close Window</a>'
 
 
+# The controls of each window, listed once: the windows keep their controls, and walking the
+# whole tree at every key would take most of the walk's time.
+_controls = {}
+
+
 def focused_name(program, frame):
-    node = program.focused(frame)
-    return None if node is None else node.name
+    key = frame.name
+    if key not in _controls:
+        _controls[key] = [node for node in program.descendants(frame)
+                          if node.getRoleName() not in ("frame", "filler", "panel", "label",
+                                                        "document web")]
+    for node in _controls[key]:
+        if program.has_state(node, program.pyatspi.STATE_FOCUSED):
+            return node.name
+    return None
 
 
 def tab_to(program, frame, name):
@@ -40,7 +52,7 @@ def tab_to(program, frame, name):
     for _ in range(MAX_TABS):
         if focused_name(program, frame) == name:
             return
-        program.keys("Tab")
+        program.keys("Tab", settle=0.1)
     raise CaseFailed(f"Tab never reached {name!r}")
 
 
@@ -48,7 +60,7 @@ def case_tab_order(program):
     window = program.frame(GENERATOR_CAPTION)
     reached = []
     for _ in range(MAX_TABS):
-        program.keys("Tab")
+        program.keys("Tab", settle=0.1)
         name = focused_name(program, window)
         if name is None:
             continue  # the news pane's page has the focus
