@@ -109,23 +109,25 @@ class SpinnerAccessible : public QAccessibleWidget, public QAccessibleValueInter
   SpinnerBar* bar() const { return static_cast<SpinnerBar*>(widget()); }
 };
 
-QAccessibleInterface* accessibleFor(const QString& /*className*/, QObject* object) {
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
   if (object == QCoreApplication::instance()) {
     return new WidgetWindowsApplication;
   }
-  // Only widgets are ours to describe; the web engine asks about objects of its own too, some
-  // while they are still being built.
-  if (!object->isWidgetType()) {
-    return nullptr;
-  }
-  if (auto* window = dynamic_cast<FormWindow*>(object)) {
-    return new QAccessibleWidget(window, QAccessible::Window);
-  }
-  if (auto* link = dynamic_cast<LinkEdit*>(object)) {
-    return new LinkAccessible(link);
-  }
-  if (auto* bar = dynamic_cast<SpinnerBar*>(object)) {
-    return new SpinnerAccessible(bar);
+  // Qt asks once for each class the object is, from its own class up; our widgets declare no
+  // class of their own, so they come as the Qt class they extend. Nothing else is touched: the
+  // web engine asks about objects of its own too, some while they are still being built.
+  if (className == QLatin1String("QWidget")) {
+    if (auto* window = dynamic_cast<FormWindow*>(static_cast<QWidget*>(object))) {
+      return new QAccessibleWidget(window, QAccessible::Window);
+    }
+  } else if (className == QLatin1String("QLineEdit")) {
+    if (auto* link = dynamic_cast<LinkEdit*>(static_cast<QWidget*>(object))) {
+      return new LinkAccessible(link);
+    }
+  } else if (className == QLatin1String("QScrollBar")) {
+    if (auto* bar = dynamic_cast<SpinnerBar*>(static_cast<QWidget*>(object))) {
+      return new SpinnerAccessible(bar);
+    }
   }
   return nullptr;
 }
