@@ -28,7 +28,7 @@ QColor outlineFor(const QStyleOption& option, double least) {
 }
 
 // The outline is drawn over the desktop style's own, on the same pixels: the box's outermost
-// ring for a check box or a text box frame, the circle's for an option button.
+// ring for a check box, a text box frame or a focus frame, the circle's for an option button.
 void drawOutline(QStyle::PrimitiveElement element, const QStyleOption& option,
                  QPainter& painter) {
   const bool circle = element == QStyle::PE_IndicatorRadioButton;
@@ -52,6 +52,7 @@ bool outlined(QStyle::PrimitiveElement element, const QWidget* widget) {
     case QStyle::PE_IndicatorCheckBox:
     case QStyle::PE_IndicatorRadioButton:
     case QStyle::PE_FrameLineEdit:
+    case QStyle::PE_FrameFocusRect:
       return true;
     case QStyle::PE_Frame:
       // The frame of a multi-line box; other frames (group frames, menus) keep the style's.

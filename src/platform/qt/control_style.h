@@ -8,8 +8,8 @@ namespace brisklet::platform::qt {
 // - the gap between a check or option box and its caption that the windows were laid out for:
 //   3 pixels after the box, where Qt's styles leave 6. With Qt's gap a caption that just fits
 //   its designed width ("Dependent") loses its last pixels;
-// - check and option boxes and text box frames whose outline stands out from the window by at
-//   least 3:1, light theme or dark. The desktop style draws them in a shade of the window
+// - check and option boxes, text box frames and focus frames whose outline stands out from the
+//   window by at least 3:1, light theme or dark. The desktop style draws them in a shade of the window
 //   colour, about 1.2:1 under a dark theme, so a box cannot be told from its surroundings;
 // - a focus frame around a spinner (a scroll bar that takes the focus), which Qt's scroll bars,
 //   never focused, do not draw.
