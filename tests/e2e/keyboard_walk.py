@@ -8,6 +8,7 @@ or the arrow keys, from the launch menu to the closers window and Close.
 """
 
 import sys
+import time
 
 from assistive import (
     CLOSERS_CAPTION,
@@ -48,11 +49,14 @@ def focused_name(program, frame):
 
 
 def tab_to(program, frame, name):
-    """Presses Tab until the control named `name` has the focus."""
+    """Presses Tab until the control named `name` has the focus, and keeps it once no key is
+    left on its way (a slow machine may still be working through the last Tab)."""
     for _ in range(MAX_TABS):
         if focused_name(program, frame) == name:
-            return
-        program.keys("Tab", settle=0.1)
+            time.sleep(0.3)
+            if focused_name(program, frame) == name:
+                return
+        program.keys("Tab", settle=0.15)
     raise CaseFailed(f"Tab never reached {name!r}")
 
 
