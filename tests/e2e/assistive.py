@@ -18,8 +18,6 @@ import tempfile
 import time
 
 from desktop import Desktop
-from run_e2e import CaseFailed
-from run_e2e import wait_for as _wait_for
 
 GENERATOR_CAPTION = "Tova Popup Generator - By: The brisklet authors"
 CLOSERS_CAPTION = "Tova Popup Generator - Popup Closers - By: The brisklet authors"
@@ -28,8 +26,19 @@ STEP_TIMEOUT = 15
 CONTAINER_ROLES = {"frame", "filler", "panel", "document web", "scroll pane"}
 
 
+# The walks keep their own helpers and depend on no other case's module.
+class CaseFailed(Exception):
+    pass
+
+
 def wait_for(what, probe, timeout=STEP_TIMEOUT):
-    return _wait_for(what, probe, timeout)
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = probe()
+        if value:
+            return value
+        time.sleep(0.2)
+    raise CaseFailed(f"timed out waiting for {what}")
 
 
 class Program:
