@@ -4,9 +4,9 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 #include <QApplication>
-#include <QWindow>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 
 #include "platform/form.h"

@@ -9,15 +9,15 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <vector>
 #include <memory>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "platform/form.h"
+#include "platform/qt/balloon_tip.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_form_factory.h"
-#include "platform/qt/balloon_tip.h"
 #include "platform/qt/system_colours.h"
 #include "windows/generator/popup_generator_form.h"
 
@@ -148,8 +148,8 @@ double weakestOutlineContrast(const QImage& image, const QRect& outline, bool ci
       const double along = 4 * t;
       const int side = static_cast<int>(along);
       const double f = along - side;
-      const QPointF corners[] = {box.topLeft(), box.topRight(), box.bottomRight(),
-                                 box.bottomLeft(), box.topLeft()};
+      const QPointF corners[] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft(),
+                                 box.topLeft()};
       points.push_back(corners[side] + (corners[side + 1] - corners[side]) * f);
     }
   }
@@ -177,10 +177,10 @@ struct Outlined {
 
 TEST_F(DarkPaletteTest, BoxesAndTextBoxFramesStandOutFromTheWindowUnderEitherTheme) {
   const Outlined cases[] = {
-      {"chkPopupsize", Outlined::CheckBox},  {"chkHints", Outlined::CheckBox},
-      {"optFront", Outlined::OptionButton},  {"optBack", Outlined::OptionButton},
-      {"txtFunctionname", Outlined::Frame},  {"txtPopupURL", Outlined::Frame},
-      {"txtHTML", Outlined::Frame},          {"txtLaunchcode", Outlined::Frame},
+      {"chkPopupsize", Outlined::CheckBox}, {"chkHints", Outlined::CheckBox},
+      {"optFront", Outlined::OptionButton}, {"optBack", Outlined::OptionButton},
+      {"txtFunctionname", Outlined::Frame}, {"txtPopupURL", Outlined::Frame},
+      {"txtHTML", Outlined::Frame},         {"txtLaunchcode", Outlined::Frame},
   };
   form->Show();
   for (const QPalette& theme : {gtkDarkPalette(), light}) {

@@ -34,7 +34,10 @@ FormDesign linkFormDesign() {
   design.menus = {
       {.name = "mnuLaunch", .caption = "Launch Mode", .visible = false},
       {.name = "mnuOnLoad", .caption = "On Load", .parent = "mnuLaunch"},
-      {.name = "mnuStandardLink", .caption = "Standard Link", .parent = "mnuLaunch", .checked = true},
+      {.name = "mnuStandardLink",
+       .caption = "Standard Link",
+       .parent = "mnuLaunch",
+       .checked = true},
   };
   return design;
 }
@@ -101,7 +104,8 @@ TEST_F(LaunchLinkTest, TakesNoTypingAndShowsNoCaretOrEditMenu) {
   EXPECT_EQ(form->textBox("txtLink").Text(), "Select Launch Method");
   EXPECT_TRUE(link()->isReadOnly());  // Qt's line edit draws no caret while read-only
   EXPECT_EQ(clicks, 0);
-  QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(5, 5), link()->mapToGlobal(QPoint(5, 5)));
+  QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            link()->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(link(), &byMouse);
   EXPECT_EQ(openMenu(), nullptr);  // neither the launch menu nor a Cut/Copy menu
   EXPECT_EQ(clicks, 0);
@@ -160,7 +164,8 @@ TEST_F(LaunchLinkTest, ClosingTheWindowAroundTheMenuFreesNothingUnderTheHandler)
     if (order.closeFirst) {
       QTimer::singleShot(0, closed, close);
     }
-    QTimer::singleShot(0, [&] { QTest::mouseClick(clickedLink, Qt::LeftButton, {}, QPoint(20, 5)); });
+    QTimer::singleShot(0,
+                       [&] { QTest::mouseClick(clickedLink, Qt::LeftButton, {}, QPoint(20, 5)); });
     if (!order.closeFirst) {
       QTimer::singleShot(5, closed, close);
     }

@@ -29,8 +29,7 @@ QColor outlineFor(const QStyleOption& option, double least) {
 
 // The outline is drawn over the desktop style's own, on the same pixels: the box's outermost
 // ring for a check box, a text box frame or a focus frame, the circle's for an option button.
-void drawOutline(QStyle::PrimitiveElement element, const QStyleOption& option,
-                 QPainter& painter) {
+void drawOutline(QStyle::PrimitiveElement element, const QStyleOption& option, QPainter& painter) {
   const bool circle = element == QStyle::PE_IndicatorRadioButton;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, circle);

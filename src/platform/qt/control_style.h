@@ -9,8 +9,8 @@ namespace brisklet::platform::qt {
 //   3 pixels after the box, where Qt's styles leave 6. With Qt's gap a caption that just fits
 //   its designed width ("Dependent") loses its last pixels;
 // - check and option boxes, text box frames and focus frames whose outline stands out from the
-//   window by at least 3:1, light theme or dark. The desktop style draws them in a shade of the window
-//   colour, about 1.2:1 under a dark theme, so a box cannot be told from its surroundings;
+//   window by at least 3:1, light theme or dark. The desktop style draws them in a shade of the
+//   window colour, about 1.2:1 under a dark theme, so a box cannot be told from its surroundings;
 // - a focus frame around a spinner (a scroll bar that takes the focus), which Qt's scroll bars,
 //   never focused, do not draw.
 class ControlStyle : public QProxyStyle {

@@ -20,8 +20,8 @@ class WholeAreaCheckBox : public QCheckBox {
 }  // namespace
 
 QtCheckBox::QtCheckBox(const ControlDesign& design, QWidget* parent, TwipsScale scale)
-    : WidgetControl(design.name,
-                    new WholeAreaCheckBox(QString::fromStdString(design.text), parent), scale) {
+    : WidgetControl(design.name, new WholeAreaCheckBox(QString::fromStdString(design.text), parent),
+                    scale) {
   if (design.alignRight) {
     box().setLayoutDirection(Qt::RightToLeft);
   }

@@ -97,10 +97,10 @@ QColor standingOut(const QColor& colour, const QColor& background, double least)
   constexpr int kSteps = 32;
   for (int step = 1; step <= kSteps; ++step) {
     const double t = static_cast<double>(step) / kSteps;
-    const QColor mixed = QColor::fromRgbF(
-        static_cast<float>(colour.redF() + (far.redF() - colour.redF()) * t),
-        static_cast<float>(colour.greenF() + (far.greenF() - colour.greenF()) * t),
-        static_cast<float>(colour.blueF() + (far.blueF() - colour.blueF()) * t));
+    const QColor mixed =
+        QColor::fromRgbF(static_cast<float>(colour.redF() + (far.redF() - colour.redF()) * t),
+                         static_cast<float>(colour.greenF() + (far.greenF() - colour.greenF()) * t),
+                         static_cast<float>(colour.blueF() + (far.blueF() - colour.blueF()) * t));
     if (contrastRatio(mixed, background) >= least) {
       return mixed;
     }
