@@ -224,7 +224,7 @@ TEST_F(KeyboardTest, SpinnerStepsUpWithRightAndUpAndDownWithLeftAndDown) {
   }
 }
 
-TEST_F(KeyboardTest, TheWindowIsAFrameAndTheProgramListsOnlyItsWidgetWindows) {
+TEST_F(KeyboardTest, TheWindowIsAFrameAndTheProgramListsOnlyItsShownWidgetWindows) {
   QWidget* window = static_cast<QtForm&>(*form).window();
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window);
   ASSERT_NE(face, nullptr);
@@ -234,14 +234,20 @@ TEST_F(KeyboardTest, TheWindowIsAFrameAndTheProgramListsOnlyItsWidgetWindows) {
   QWindow offscreen;
   offscreen.setTitle(QStringLiteral("Offscreen"));
   offscreen.create();
+  QWidget hidden;
+  hidden.setWindowTitle(QStringLiteral("Hidden"));
+  hidden.show();
+  hidden.hide();
   QAccessibleInterface* program = QAccessible::queryAccessibleInterface(qApp);
   ASSERT_NE(program, nullptr);
   QStringList names;
   for (int i = 0; i < program->childCount(); ++i) {
     names.append(program->child(i)->text(QAccessible::Name));
   }
-  EXPECT_TRUE(names.contains(QStringLiteral("Keys"))) << names.join(u',').toStdString();
-  EXPECT_FALSE(names.contains(QStringLiteral("Offscreen"))) << names.join(u',').toStdString();
+  const std::string listed = names.join(u',').toStdString();
+  EXPECT_TRUE(names.contains(QStringLiteral("Keys"))) << listed;
+  EXPECT_FALSE(names.contains(QStringLiteral("Offscreen"))) << listed;
+  EXPECT_FALSE(names.contains(QStringLiteral("Hidden"))) << listed;
   EXPECT_EQ(program->indexOfChild(face), static_cast<int>(names.indexOf(QStringLiteral("Keys"))));
   EXPECT_EQ(face->parent(), program);
 }

@@ -144,6 +144,11 @@ def case_actions(program):
     launch = program.find(window, "text", "Launch code")
     if "<input type='button'" not in program.text(launch):
         raise CaseFailed(f"Generate wrote {program.text(launch)!r}, not the button snippet")
+    # Reset hides the demonstration window, and the tree loses it as the screen does.
+    program.act(program.find(window, "push button", "Reset"), "Press")
+    wait_for("the hidden demonstration window to leave the tree",
+             lambda: sorted(name for _, name in frame_names(program))
+             == sorted([GENERATOR_CAPTION, CLOSERS_CAPTION]))
 
 
 CASES = {"tree": case_tree, "actions": case_actions}

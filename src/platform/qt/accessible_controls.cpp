@@ -13,9 +13,10 @@
 namespace brisklet::platform::qt {
 namespace {
 
-// The program as assistive tools see it: its widget windows. Qt's own list also holds every
-// top-level QWindow, among them the never-shown window ("Offscreen") into which each web view
-// renders; the page itself is reached through the view's widget.
+// The program as assistive tools see it: its shown widget windows. Qt's own list also holds
+// every top-level QWindow, hidden ones (a demonstration window that Reset hid) and the
+// never-shown window ("Offscreen") into which each web view renders; the page itself is reached
+// through the view's widget.
 class WidgetWindowsApplication : public QAccessibleApplication {
  public:
   int childCount() const override { return static_cast<int>(windows().size()); }
@@ -34,7 +35,7 @@ class WidgetWindowsApplication : public QAccessibleApplication {
   static QObjectList windows() {
     QObjectList list;
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
-      if (window->type() == Qt::Popup || window->type() == Qt::Desktop) {
+      if (window->type() == Qt::Popup || window->type() == Qt::Desktop || !window->isVisible()) {
         continue;
       }
       QAccessibleInterface* root = window->accessibleRoot();
