@@ -30,8 +30,10 @@ class Clipboard {
   virtual void SetText(const std::string& text) = 0;
 };
 
-// Shows a form's hidden top-level menu as a pop-up at the mouse pointer and blocks until an
-// item's onClick has run or the menu was dismissed.
+// Shows a form's hidden top-level menu as a pop-up at the mouse pointer. Picking an item runs that
+// item's onClick; dismissing the menu runs nothing. The pick may run before PopupMenu returns (a
+// scripted one in tests) or later from the event loop (the Qt menu, which has no event loop of its
+// own), so a caller does nothing after the call.
 class PopupMenuService {
  public:
   virtual ~PopupMenuService() = default;

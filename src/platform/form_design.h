@@ -50,6 +50,9 @@ struct ControlDesign {
   bool borderless = false;                 // text box without border
   bool multiLine = false;                  // text box: several lines with a vertical scroll bar
   bool alignRight = false;                 // check box: box to the right of its caption
+  // Text box made to look like a link: it takes no typing, and a click, or Return, Space,
+  // Shift+F10 or the Menu key while it has the focus, runs its Click.
+  bool link = false;
 };
 
 // A control row from its six leading fields, the rest left at their defaults; the windows' tables

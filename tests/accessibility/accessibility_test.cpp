@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 
 #include "platform/form.h"
@@ -33,6 +35,22 @@ FormDesign keyboardFormDesign() {
        .value = 1},
       {"optBack", Kind::OptionButton, "", {1200, 960, 975, 255}, "In Back"},
       {"txtName", Kind::TextBox, "", {120, 1320, 1335, 285}, "tovaPopup"},
+      {.name = "chkWide",
+       .kind = Kind::CheckBox,
+       .rect = {120, 1800, 1575, 375},
+       .text = "Popupsize",
+       .font = {"Arial", 9, true, false}},
+      {.name = "optWide",
+       .kind = Kind::OptionButton,
+       .rect = {2400, 1800, 1575, 375},
+       .text = "In Back",
+       .font = {"Arial", 9.75, false, false}},
+      {.name = "UpDownWidth",
+       .kind = Kind::ScrollBar,
+       .rect = {2400, 960, 375, 255},
+       .value = 300,
+       .min = 0,
+       .max = 4300},
   };
   return design;
 }
@@ -148,6 +166,90 @@ TEST_F(KeyboardTest, HintIsTheAccessibleDescriptionWhileItsTipLives) {
 
   ASSERT_TRUE(tooltips.DestroyWindow(tip));
   EXPECT_EQ(accessible(box, QAccessible::Description), QString());
+}
+
+TEST_F(KeyboardTest, AnAssistiveToolsToggleDoesWhatAClickDoes) {
+  CheckBox& box = form->checkBox("chkHints");
+  int clicks = 0;
+  int valueSeen = -1;
+  box.onClick = [&] {
+    ++clicks;
+    valueSeen = box.Value();
+  };
+  QAccessibleActionInterface* actions =
+      QAccessible::queryAccessibleInterface(widget("chkHints"))->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  actions->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(valueSeen, 1);
+  actions->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(valueSeen, 0);
+  // A write from the program still runs Click once, nested in the write.
+  box.setValue(1);
+  EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(KeyboardTest, ChecksAndOptionsTakeClicksOnTheirWholeDesignedRectangle) {
+  int checkClicks = 0;
+  int optionClicks = 0;
+  form->checkBox("chkWide").onClick = [&] { ++checkClicks; };
+  form->optionButton("optWide").onClick = [&] { ++optionClicks; };
+  for (const char* name : {"chkWide", "optWide"}) {
+    QWidget* control = widget(name);
+    EXPECT_EQ(control->size(), QSize(105, 25)) << name;
+    // 85 pixels from the left edge, well past the end of the caption, and near the bottom.
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(85, 22));
+  }
+  EXPECT_EQ(checkClicks, 1);
+  EXPECT_EQ(form->checkBox("chkWide").Value(), 1);
+  EXPECT_EQ(optionClicks, 1);
+  EXPECT_TRUE(form->optionButton("optWide").Value());
+}
+
+TEST_F(KeyboardTest, SpinnerStepsUpWithRightAndUpAndDownWithLeftAndDown) {
+  ScrollBar& spinner = form->scrollBar("UpDownWidth");
+  const KeyCase steps[] = {
+      {Qt::Key_Right, Qt::NoModifier, "Right"},
+      {Qt::Key_Up, Qt::NoModifier, "Up"},
+      {Qt::Key_Left, Qt::NoModifier, "Left"},
+      {Qt::Key_Down, Qt::NoModifier, "Down"},
+  };
+  const int expected[] = {301, 302, 301, 300};
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(steps[i].label);
+    QTest::keyClick(widget("UpDownWidth"), steps[i].key, steps[i].modifiers);
+    EXPECT_EQ(spinner.Value(), expected[i]);
+  }
+}
+
+TEST_F(KeyboardTest, TheWindowIsAFrameAndTheProgramListsOnlyItsShownWidgetWindows) {
+  QWidget* window = static_cast<QtForm&>(*form).window();
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window);
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->role(), QAccessible::Window);
+  EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Keys"));
+  // A web view renders into a top-level window of its own that is never shown.
+  QWindow offscreen;
+  offscreen.setTitle(QStringLiteral("Offscreen"));
+  offscreen.create();
+  QWidget hidden;
+  hidden.setWindowTitle(QStringLiteral("Hidden"));
+  hidden.show();
+  hidden.hide();
+  QAccessibleInterface* program = QAccessible::queryAccessibleInterface(qApp);
+  ASSERT_NE(program, nullptr);
+  QStringList names;
+  for (int i = 0; i < program->childCount(); ++i) {
+    names.append(program->child(i)->text(QAccessible::Name));
+  }
+  const std::string listed = names.join(u',').toStdString();
+  EXPECT_TRUE(names.contains(QStringLiteral("Keys"))) << listed;
+  EXPECT_FALSE(names.contains(QStringLiteral("Offscreen"))) << listed;
+  EXPECT_FALSE(names.contains(QStringLiteral("Hidden"))) << listed;
+  EXPECT_EQ(program->indexOfChild(face), static_cast<int>(names.indexOf(QStringLiteral("Keys"))));
+  EXPECT_EQ(face->parent(), program);
 }
 
 // Declared out of reading order: a frame whose block holds its contents and the box over it,

@@ -167,14 +167,7 @@ TEST_F(FormTest, MenuItemsKeepTheirCheckMarksAndCaptions) {
   EXPECT_EQ(form->menuItem("mnuOnLoad").Caption(), "On Load");
 }
 
-// Acts on the pop-up menu once it is open: the menu's own event loop is running then.
-void onOpenPopup(const std::function<void(QMenu&)>& act) {
-  QTimer::singleShot(0, [act] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    act(*menu);
-  });
-}
+QMenu* openPopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
 
 QAction* actionNamed(QMenu& menu, const char* name) {
   for (QAction* action : menu.actions()) {
@@ -185,18 +178,17 @@ QAction* actionNamed(QMenu& menu, const char* name) {
   return nullptr;
 }
 
-TEST_F(FormTest, PopupMenuRunsTheChosenItemBeforeReturning) {
+TEST_F(FormTest, PopupMenuStaysOpenAndTheChosenItemRunsFromTheEventLoop) {
   std::vector<std::string> clicked;
   form->menuItem("mnuOnLoad").onClick = [&] { clicked.push_back("mnuOnLoad"); };
   form->menuItem("mnuStandardLink").onClick = [&] { clicked.push_back("mnuStandardLink"); };
-  bool standardLinkShownChecked = false;
-  onOpenPopup([&](QMenu& menu) {
-    standardLinkShownChecked = actionNamed(menu, "mnuStandardLink")->isChecked();
-    actionNamed(menu, "mnuStandardLink")->trigger();
-    menu.close();
-  });
   QtPopupMenuService().PopupMenu(*form, "mnuLaunch");
-  EXPECT_TRUE(standardLinkShownChecked);
+  QMenu* menu = openPopup();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(actionNamed(*menu, "mnuStandardLink")->isChecked());
+  EXPECT_TRUE(clicked.empty());
+  actionNamed(*menu, "mnuStandardLink")->trigger();
+  menu->close();
   EXPECT_EQ(clicked, std::vector<std::string>{"mnuStandardLink"});
   EXPECT_TRUE(form->menuItem("mnuStandardLink").Checked());  // choosing leaves the mark alone
 }
@@ -204,8 +196,24 @@ TEST_F(FormTest, PopupMenuRunsTheChosenItemBeforeReturning) {
 TEST_F(FormTest, DismissedPopupMenuRunsNothing) {
   int clicks = 0;
   form->menuItem("mnuOnLoad").onClick = [&] { ++clicks; };
-  onOpenPopup([](QMenu& menu) { menu.close(); });
   QtPopupMenuService().PopupMenu(*form, "mnuLaunch");
+  ASSERT_NE(openPopup(), nullptr);
+  openPopup()->close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(FormTest, UnloadingTheFormClosesItsOpenPopupMenu) {
+  int clicks = 0;
+  form->menuItem("mnuOnLoad").onClick = [&] { ++clicks; };
+  QtPopupMenuService().PopupMenu(*form, "mnuLaunch");
+  QPointer<QMenu> menu = openPopup();
+  ASSERT_FALSE(menu.isNull());
+  window()->close();
+  EXPECT_FALSE(form->IsLoaded());
+  EXPECT_TRUE(menu.isNull() || !menu->isVisible());
+  deliverDeferredDeletes();
+  EXPECT_TRUE(menu.isNull());
   EXPECT_EQ(clicks, 0);
 }
 

@@ -141,6 +141,7 @@ void BrowserWindow::buildToolBar() {
   toolBar_->addAction(home_);
   address_ = new QLineEdit(toolBar_);
   address_->setObjectName(QStringLiteral("address"));
+  address_->setAccessibleName(QStringLiteral("Address"));
   address_->setClearButtonEnabled(true);
   toolBar_->addWidget(address_);
   connect(address_, &QLineEdit::returnPressed, this,

@@ -1,21 +1,37 @@
 #include "platform/qt/qt_check_box.h"
 
+#include <utility>
+
 #include "platform/platform_error.h"
-#include "platform/qt/caption_spacing_style.h"
+#include "platform/qt/control_style.h"
 
 namespace brisklet::platform::qt {
+namespace {
+
+// Takes clicks on its whole designed rectangle, not only on its box and caption as Qt's does.
+class WholeAreaCheckBox : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+}  // namespace
 
 QtCheckBox::QtCheckBox(const ControlDesign& design, QWidget* parent, TwipsScale scale)
-    : WidgetControl(design.name, new QCheckBox(QString::fromStdString(design.text), parent),
+    : WidgetControl(design.name, new WholeAreaCheckBox(QString::fromStdString(design.text), parent),
                     scale) {
   if (design.alignRight) {
     box().setLayoutDirection(Qt::RightToLeft);
   }
-  box().setStyle(CaptionSpacingStyle::instance());
+  box().setStyle(ControlStyle::instance());
   box().setChecked(design.value == 1);
-  // Only a user's click: writes from code run onClick themselves, so one change runs it once.
-  QObject::connect(&box(), &QCheckBox::clicked, [this] {
-    if (onClick) {
+  // Every change that does not come from setValue is the user's: a click, Space, or an
+  // assistive tool's Toggle (which changes the box without a click). setValue runs onClick
+  // itself, so one change runs it once.
+  QObject::connect(&box(), &QCheckBox::toggled, [this] {
+    if (!writing_ && onClick) {
       onClick();
     }
   });
@@ -34,7 +50,9 @@ void QtCheckBox::setValue(int value) {
   if (value == Value()) {
     return;
   }
+  const bool wasWriting = std::exchange(writing_, true);
   box().setChecked(value == 1);
+  writing_ = wasWriting;
   if (onClick) {
     onClick();
   }

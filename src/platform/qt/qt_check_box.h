@@ -17,6 +17,8 @@ class QtCheckBox : public WidgetControl<CheckBox> {
 
  private:
   QCheckBox& box() const;
+
+  bool writing_ = false;  // setValue is changing the box
 };
 
 }  // namespace brisklet::platform::qt

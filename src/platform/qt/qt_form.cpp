@@ -466,7 +466,13 @@ bool QtForm::unloadNow() {
 
 void QtForm::tearDown() {
   // The unload may come from a handler of one of these controls, still running: the widgets
-  // and the control objects go once control is back in the event loop.
+  // and the control objects go once control is back in the event loop. An open pop-up menu
+  // goes at once, so that no item of an unloaded form can be chosen.
+  for (const auto& menu : menus_) {
+    if (QMenu* items = menu->menu()) {
+      items->close();
+    }
+  }
   window_->hide();
   window_->deleteLater();
   window_ = nullptr;

@@ -2,11 +2,13 @@
 
 #include <QFont>
 
+#include "platform/qt/accessible_controls.h"
 #include "platform/qt/qt_form.h"
 
 namespace brisklet::platform::qt {
 
 QtFormFactory::QtFormFactory() {
+  InstallAccessibleControls();
   // fontconfig knows Arial and Courier New; the old bitmap dialog font it does not.
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }

@@ -1,13 +1,25 @@
 #include "platform/qt/qt_option_button.h"
 
-#include "platform/qt/caption_spacing_style.h"
+#include "platform/qt/control_style.h"
 
 namespace brisklet::platform::qt {
+namespace {
+
+// Takes clicks on its whole designed rectangle, not only on its circle and caption as Qt's does.
+class WholeAreaRadioButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+}  // namespace
 
 QtOptionButton::QtOptionButton(const ControlDesign& design, QWidget* parent, TwipsScale scale)
-    : WidgetControl(design.name, new QRadioButton(QString::fromStdString(design.text), parent),
-                    scale) {
-  button().setStyle(CaptionSpacingStyle::instance());
+    : WidgetControl(design.name,
+                    new WholeAreaRadioButton(QString::fromStdString(design.text), parent), scale) {
+  button().setStyle(ControlStyle::instance());
   button().setChecked(design.value == 1);
   QObject::connect(&button(), &QRadioButton::toggled, [this](bool selected) {
     if (selected && onClick) {

@@ -1,10 +1,10 @@
 #include "platform/qt/qt_popup_menu_service.h"
 
-#include <QCursor>
 #include <QMenu>
 
 #include "platform/form.h"
 #include "platform/platform_error.h"
+#include "platform/qt/popup_placement.h"
 #include "platform/qt/qt_menu_item.h"
 
 namespace brisklet::platform::qt {
@@ -14,7 +14,7 @@ void QtPopupMenuService::PopupMenu(Form& form, const std::string& menuName) {
   if (item == nullptr || item->menu() == nullptr) {
     throw PlatformError(kErrInvalidProcedureCall, "The menu has no items to show");
   }
-  item->menu()->exec(QCursor::pos());
+  item->menu()->popup(PopupPlacement::point());
 }
 
 }  // namespace brisklet::platform::qt

@@ -7,6 +7,12 @@
 
 namespace brisklet::platform::qt {
 
+// The widget of a spinner, a type of its own so that assistive tools get a spinner's interface.
+class SpinnerBar : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+};
+
 // A small horizontal scroll bar used as a spinner: arrows step by one.
 class QtScrollBar : public WidgetControl<ScrollBar> {
  public:

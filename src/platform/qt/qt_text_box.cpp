@@ -12,7 +12,9 @@
 
 #include "platform/platform_error.h"
 #include "platform/qt/click_filter.h"
+#include "platform/qt/control_style.h"
 #include "platform/qt/kept_text_edit.h"
+#include "platform/qt/link_edit.h"
 #include "platform/qt/palette_follower.h"
 #include "platform/qt/system_colours.h"
 
@@ -28,7 +30,8 @@ constexpr int kLineEditInnerMargin = 2;
 QWidget* makeEditor(const ControlDesign& design, QWidget* parent,
                     std::function<QString()> keptSelection) {
   if (!design.multiLine) {
-    auto* edit = new QLineEdit(parent);
+    QLineEdit* edit = design.link ? new LinkEdit(parent) : new QLineEdit(parent);
+    edit->setStyle(ControlStyle::instance());
     // Qt's default of 32767 would cut a longer text and refuse typing into it.
     edit->setMaxLength(std::numeric_limits<int>::max());
     if (design.borderless) {
@@ -41,6 +44,7 @@ QWidget* makeEditor(const ControlDesign& design, QWidget* parent,
     return edit;
   }
   auto* edit = new KeptTextEdit(std::move(keptSelection), parent);
+  edit->setStyle(ControlStyle::instance());
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edit->setTabChangesFocus(true);
@@ -121,6 +125,9 @@ QtTextBox::QtTextBox(const ControlDesign& design, QWidget* parent, TwipsScale sc
   } else {
     QLineEdit* line = lineEdit();
     new ClickFilter(line, clicked);
+    if (auto* link = dynamic_cast<LinkEdit*>(line)) {
+      link->onActivated = clicked;
+    }
     QObject::connect(line, &QLineEdit::textChanged, edited);
     QObject::connect(line, &QLineEdit::selectionChanged, selected);
     QObject::connect(line, &QLineEdit::cursorPositionChanged, selected);

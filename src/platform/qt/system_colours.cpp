@@ -53,11 +53,6 @@ double luminance(const QColor& colour) {
          0.0722 * linear(colour.blueF());
 }
 
-double contrast(const QColor& a, const QColor& b) {
-  const auto [darker, lighter] = std::minmax({luminance(a), luminance(b)});
-  return (lighter + 0.05) / (darker + 0.05);
-}
-
 [[noreturn]] void refuse() { throw PlatformError(kErrInvalidProperty, "Invalid property value"); }
 
 }  // namespace
@@ -78,12 +73,39 @@ QColor colourFor(std::uint32_t color) {
 }
 
 QColor readableTextOn(const QColor& back, const QColor& text) {
-  if (contrast(back, text) >= kLeastContrast) {
+  if (contrastRatio(back, text) >= kLeastContrast) {
     return text;
   }
   const QColor black(Qt::black);
   const QColor white(Qt::white);
-  return contrast(back, black) >= contrast(back, white) ? black : white;
+  return contrastRatio(back, black) >= contrastRatio(back, white) ? black : white;
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+  const auto [darker, lighter] = std::minmax({luminance(a), luminance(b)});
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+QColor standingOut(const QColor& colour, const QColor& background, double least) {
+  if (contrastRatio(colour, background) >= least) {
+    return colour;
+  }
+  const QColor black(Qt::black);
+  const QColor white(Qt::white);
+  const QColor far =
+      contrastRatio(background, black) >= contrastRatio(background, white) ? black : white;
+  constexpr int kSteps = 32;
+  for (int step = 1; step <= kSteps; ++step) {
+    const double t = static_cast<double>(step) / kSteps;
+    const QColor mixed =
+        QColor::fromRgbF(static_cast<float>(colour.redF() + (far.redF() - colour.redF()) * t),
+                         static_cast<float>(colour.greenF() + (far.greenF() - colour.greenF()) * t),
+                         static_cast<float>(colour.blueF() + (far.blueF() - colour.blueF()) * t));
+    if (contrastRatio(mixed, background) >= least) {
+      return mixed;
+    }
+  }
+  return far;
 }
 
 }  // namespace brisklet::platform::qt

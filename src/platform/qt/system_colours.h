@@ -16,4 +16,11 @@ QColor colourFor(std::uint32_t color);
 // under a dark one.
 QColor readableTextOn(const QColor& back, const QColor& text);
 
+// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double contrastRatio(const QColor& a, const QColor& b);
+
+// The colour itself where it stands out from the background by at least `least`, else the
+// nearest mix of it with black or white (whichever stands out more) that does.
+QColor standingOut(const QColor& colour, const QColor& background, double least);
+
 }  // namespace brisklet::platform::qt

@@ -106,6 +106,7 @@ std::vector<ControlDesign> controls() {
   txtLaunchfromLink.font = kArial975Underlined;
   txtLaunchfromLink.borderless = true;
   txtLaunchfromLink.backColor = kButtonFaceColour;
+  txtLaunchfromLink.link = true;
 
   ControlDesign chkHints = checkBox("chkHints", "", {6240, 6960, 855, 255}, "Hints");
   chkHints.font = kArial975Underlined;
