@@ -1,13 +1,14 @@
 #include "platform/qt/qt_text_box.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolTip>
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <utility>
 
 #include "platform/platform_error.h"
@@ -26,11 +27,11 @@ const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kLineEditInnerMargin = 2;
 
 QWidget* makeEditor(const ControlDesign& design, QWidget* parent,
-                    std::function<QString()> keptSelection) {
+                    std::function<QString()> keptSelection,
+                    std::function<QString(QString, qsizetype)> fitInsert) {
   if (!design.multiLine) {
     auto* edit = new QLineEdit(parent);
-    // Qt's default of 32767 would cut a longer text and refuse typing into it.
-    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setMaxLength(static_cast<int>(QtTextBox::kLineUserLimit));
     if (design.borderless) {
       // A box without border shows its text from its very edge, so a designed width that just
       // holds its text shows all of it.
@@ -40,7 +41,7 @@ QWidget* makeEditor(const ControlDesign& design, QWidget* parent,
     }
     return edit;
   }
-  auto* edit = new KeptTextEdit(std::move(keptSelection), parent);
+  auto* edit = new KeptTextEdit(std::move(keptSelection), std::move(fitInsert), parent);
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edit->setTabChangesFocus(true);
@@ -78,14 +79,44 @@ bool isCrLfAt(const QString& text, qsizetype i) {
   return text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
 }
 
+// The first length characters of text, without half a character at the cut.
+QString leftWhole(const QString& text, qsizetype length) {
+  if (length <= 0) {
+    return {};
+  }
+  if (length < text.size() && text[length - 1].isHighSurrogate()) {
+    --length;
+  }
+  return text.left(length);
+}
+
+// Tells the user at the editor that a paste or drop was cut, without stopping them.
+void showCut(QWidget* editor, qsizetype limit) {
+  QApplication::beep();
+  const QPoint at = editor->rect().contains(editor->mapFromGlobal(QCursor::pos()))
+                        ? QCursor::pos()
+                        : editor->mapToGlobal(editor->rect().bottomLeft());
+  QToolTip::showText(at,
+                     QStringLiteral("This box takes at most %1 characters; the rest of the text "
+                                    "was left out.")
+                         .arg(limit),
+                     editor);
+}
+
 [[noreturn]] void refuse() { throw PlatformError(kErrInvalidProperty, "Invalid property value"); }
 
 }  // namespace
 
 QtTextBox::QtTextBox(const ControlDesign& design, QWidget* parent, TwipsScale scale)
-    : WidgetControl(design.name, makeEditor(design, parent, [this] { return keptSelection(); }),
+    : WidgetControl(design.name,
+                    makeEditor(
+                        design, parent, [this] { return keptSelection(); },
+                        [this](QString text, qsizetype replaced) {
+                          return fitInsert(std::move(text), replaced);
+                        }),
                     scale),
       text_(QString::fromStdString(design.text)),
+      writtenLength_(text_.size()),
       backColor_(kWindowBackground) {
   if (design.backColor) {
     setBackColor(*design.backColor);
@@ -121,6 +152,9 @@ QtTextBox::QtTextBox(const ControlDesign& design, QWidget* parent, TwipsScale sc
   } else {
     QLineEdit* line = lineEdit();
     new ClickFilter(line, clicked);
+    // The editor cut a paste or drop, or refused a key, at its length limit.
+    QObject::connect(line, &QLineEdit::inputRejected, line,
+                     [line] { showCut(line, line->maxLength()); });
     QObject::connect(line, &QLineEdit::textChanged, edited);
     QObject::connect(line, &QLineEdit::selectionChanged, selected);
     QObject::connect(line, &QLineEdit::cursorPositionChanged, selected);
@@ -141,6 +175,7 @@ void QtTextBox::setText(const std::string& text) {
     return;
   }
   text_ = replacement;
+  writtenLength_ = text_.size();
   selStart_ = 0;
   selLength_ = 0;
   showLater(true);
@@ -282,6 +317,7 @@ void QtTextBox::showText(bool forInput) {
   } else {
     const qsizetype shown = lineShownLength(forInput);
     partShown_ = shown < text_.size();
+    lineEdit()->setMaxLength(static_cast<int>(userLimit()));
     lineEdit()->setText(partShown_ ? text_.left(shown) : text_);
   }
   showing_ = false;
@@ -323,6 +359,26 @@ void QtTextBox::takeUserEdit() {
   if (onChange) {
     onChange();
   }
+}
+
+qsizetype QtTextBox::userLimit() const {
+  const qsizetype limit = plainEdit() != nullptr ? kMultiLineUserLimit : kLineUserLimit;
+  return writtenLength_ <= limit ? limit : writtenLength_ + limit;
+}
+
+QString QtTextBox::fitInsert(QString text, qsizetype replaced) {
+  QPlainTextEdit* edit = plainEdit();
+  const qsizetype held = edit->document()->characterCount() - 1 - replaced;
+  const qsizetype limit = userLimit();
+  if (held + text.size() > limit) {
+    text = leftWhole(text, limit - held);
+    showCut(edit, limit);
+  }
+  if (edit->wordWrapMode() != QTextOption::WrapAnywhere &&
+      hasWordLongerThan(text, kLongestWordWrapped)) {
+    edit->setWordWrapMode(QTextOption::WrapAnywhere);
+  }
+  return text;
 }
 
 QString QtTextBox::keptSelection() const {
