@@ -13,6 +13,7 @@
 #include "platform/qt/qt_popup_menu_service.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/qt_tooltip_windows.h"
+#include "platform/qt/session_bus.h"
 #include "platform/services.h"
 #include "windows/generator/popup_generator.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("MESA_SHADER_CACHE_DISABLE")) {
     qputenv("MESA_SHADER_CACHE_DISABLE", "true");
   }
+  brisklet::platform::qt::keepSessionBusFromAutolaunching();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("brisklet"));
   QGuiApplication::setDesktopFileName(QStringLiteral("example.brisklet.Brisklet"));
