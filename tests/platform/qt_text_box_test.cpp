@@ -303,7 +303,13 @@ TEST_F(TextBoxTest, UsersEditOfALongLineKeepsTheWholeText) {
          QGuiApplication::clipboard()->setText(text);
          QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
        },
-       [](const QString& text) { return text.left(QtTextBox::kLineUserLimit); }, true, 2},
+       [](const QString& text) {
+         // A character of two units is not cut in half.
+         const qsizetype limit = QtTextBox::kLineUserLimit;
+         return text.left(text.size() > limit && text[limit - 1].isHighSurrogate() ? limit - 1
+                                                                                   : limit);
+       },
+       true, 2},
   };
   const QString texts[] = {longText(40'000), longText(1'000'000), surrogatePairAt32766()};
   TextBox& box = form->textBox("txtInFrame");

@@ -153,8 +153,10 @@ QtTextBox::QtTextBox(const ControlDesign& design, QWidget* parent, TwipsScale sc
     QLineEdit* line = lineEdit();
     new ClickFilter(line, clicked);
     // The editor cut a paste or drop, or refused a key, at its length limit.
-    QObject::connect(line, &QLineEdit::inputRejected, line,
-                     [line] { showCut(line, line->maxLength()); });
+    QObject::connect(line, &QLineEdit::inputRejected, line, [this, line] {
+      cutByEditor_ = true;
+      showCut(line, line->maxLength());
+    });
     QObject::connect(line, &QLineEdit::textChanged, edited);
     QObject::connect(line, &QLineEdit::selectionChanged, selected);
     QObject::connect(line, &QLineEdit::cursorPositionChanged, selected);
@@ -351,11 +353,25 @@ void QtTextBox::takeUserEdit() {
   } else {
     edited = lineEdit()->text();
   }
+  // Qt's line editor cuts a paste at its limit without regard to characters of two units.
+  const int halfCharacter =
+      std::exchange(cutByEditor_, false) ? lineEdit()->cursorPosition() - 1 : -1;
+  const bool cutInHalf =
+      halfCharacter >= 0 && edited[halfCharacter].isHighSurrogate() &&
+      (halfCharacter + 1 == edited.size() || !edited[halfCharacter + 1].isLowSurrogate());
+  if (cutInHalf) {
+    edited.remove(halfCharacter, 1);
+  }
   if (edited == text_) {
     return;
   }
   text_ = edited;
   takeUserSelection();
+  if (cutInHalf) {
+    selStart_ = halfCharacter;
+    selLength_ = 0;
+    showLater(true);
+  }
   if (onChange) {
     onChange();
   }

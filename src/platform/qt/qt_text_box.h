@@ -29,8 +29,10 @@ namespace brisklet::platform::qt {
 class QtTextBox : public WidgetControl<TextBox> {
  public:
   // A single-line box holds a name, a number or an address: web servers refuse request lines
-  // beyond 8 to 64 KiB, and browsers open no data: address in a window of its own.
-  static constexpr qsizetype kLineUserLimit = 256 * 1024;
+  // beyond 8 to 16 KiB, and browsers open no data: address in a window of its own. It is Qt's
+  // own default, and Qt's line editor cuts a paste at its limit at a cost that grows with the
+  // square of the limit: 50 ms here, 3.7 s at 256 Ki.
+  static constexpr qsizetype kLineUserLimit = 32767;
   // A multi-line box holds code for a page; a megabyte of it is a large page.
   static constexpr qsizetype kMultiLineUserLimit = 1024 * 1024;
 
@@ -85,6 +87,7 @@ class QtTextBox : public WidgetControl<TextBox> {
   bool showing_ = false;      // set while the editor is brought in line with the kept text
   bool textPending_ = false;  // the editor holds an older text than the kept one
   bool partShown_ = false;    // the single-line editor holds only the start of the kept text
+  bool cutByEditor_ = false;  // the single-line editor cut what the user put in
   QPointer<DeferredView> deferred_;
 };
 
