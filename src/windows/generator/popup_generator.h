@@ -45,7 +45,7 @@ class PopupGenerator {
  public:
   // The window is shown only after the connection probe, so the probe and any dial it leads to
   // share this much time, whatever the network, the buses and NetworkManager do.
-  static constexpr std::chrono::milliseconds kProbeBudget{800};
+  static constexpr std::chrono::milliseconds kProbeBudget{600};
 
   explicit PopupGenerator(const platform::Services& services,
                           std::string probeAddress = std::string(ProbeAddress));
