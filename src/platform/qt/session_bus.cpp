@@ -4,7 +4,11 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDeadlineTimer>
+#include <QString>
 #include <QtGlobal>
+
+#include "platform/qt/bus_answers.h"
 
 namespace brisklet::platform::qt {
 
@@ -12,22 +16,32 @@ namespace {
 
 // A path that cannot exist: a connection to it fails at once.
 constexpr char kNoSessionBus[] = "unix:path=/dev/null/no-session-bus";
+// A bus answers a new client in a few milliseconds; this leaves a hundred times that.
+constexpr int kSessionBusAnswerMs = 500;
+
+QByteArray userBusAddress() {
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  const QByteArray path = QByteArray(runtime).append("/bus");
+  struct stat found {};
+  if (runtime.isEmpty() || ::stat(path.constData(), &found) != 0 || !S_ISSOCK(found.st_mode) ||
+      found.st_uid != ::getuid()) {
+    return {};
+  }
+  return QByteArray("unix:path=").append(path);
+}
 
 }  // namespace
 
-void keepSessionBusFromAutolaunching() {
-  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
-    return;
+void chooseSessionBus() {
+  QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  if (address.isEmpty()) {
+    address = userBusAddress();
   }
-  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-  const QByteArray userBus = QByteArray(runtime).append("/bus");
-  struct stat found {};
-  if (!runtime.isEmpty() && ::stat(userBus.constData(), &found) == 0 && S_ISSOCK(found.st_mode) &&
-      found.st_uid == ::getuid()) {
-    qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray("unix:path=").append(userBus));
-    return;
+  if (address.isEmpty() ||
+      !busAnswers(QString::fromLocal8Bit(address), QDeadlineTimer(kSessionBusAnswerMs))) {
+    address = kNoSessionBus;
   }
-  qputenv("DBUS_SESSION_BUS_ADDRESS", kNoSessionBus);
+  qputenv("DBUS_SESSION_BUS_ADDRESS", address);
 }
 
 }  // namespace brisklet::platform::qt
