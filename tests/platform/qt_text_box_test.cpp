@@ -5,17 +5,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTextOption>
-#include <QToolTip>
 #include <algorithm>
 #include <functional>
 #include <string>
 
+#include "platform/qt/cut_notice.h"
 #include "sample_form.h"
 
 namespace brisklet::platform::qt {
@@ -440,8 +441,8 @@ TEST_F(TextBoxTest, LongPasteIsCutAtTheBoxsLimitAndTheUserIsTold) {
   const QString pasted = longText(4 * 1024 * 1024);
   for (const LongPaste& c : cases) {
     SCOPED_TRACE(c.box);
-    QToolTip::hideText();
     TextBox& box = form->textBox(c.box);
+    if (QLabel* notice = cutNoticeOf(widget(c.box))) notice->hide();
     box.setText(c.held);
     box.setSelStart(box.TextLength());
     QGuiApplication::clipboard()->setText(pasted);
@@ -449,9 +450,12 @@ TEST_F(TextBoxTest, LongPasteIsCutAtTheBoxsLimitAndTheUserIsTold) {
     const QString held = QString::fromLatin1(c.held);
     expectSameText(QString::fromStdString(box.Text()), held + pasted.left(c.limit - held.size()));
     EXPECT_EQ(box.SelStart(), c.limit);
-    EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_TRUE(QToolTip::text().contains(QString::number(c.limit)))
-        << QToolTip::text().toStdString();
+    // The key's release, and the next key, leave the note up.
+    QTest::keyClick(widget(c.box), Qt::Key_End);
+    const QLabel* notice = cutNoticeOf(widget(c.box));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().contains(QString::number(c.limit))) << notice->text().toStdString();
   }
 }
 
@@ -459,12 +463,11 @@ TEST_F(TextBoxTest, LongPasteIsCutAtTheBoxsLimitAndTheUserIsTold) {
 // where a paste is cut.
 TEST_F(TextBoxTest, PasteThatFitsGoesInWholeAndACutKeepsWholeCharacters) {
   TextBox& box = form->textBox("txtInFrame");
-  QToolTip::hideText();
   box.setText("");
   QGuiApplication::clipboard()->setText(longText(1000));
   QTest::keyClick(widget("txtInFrame"), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(box.TextLength(), 1000);
-  EXPECT_FALSE(QToolTip::isVisible());
+  EXPECT_EQ(cutNoticeOf(widget("txtInFrame")), nullptr);
 
   TextBox& multi = form->textBox("txtMulti");
   multi.setText("");

@@ -1,18 +1,17 @@
 #include "platform/qt/qt_text_box.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QToolTip>
 #include <algorithm>
 #include <functional>
 #include <utility>
 
 #include "platform/platform_error.h"
 #include "platform/qt/click_filter.h"
+#include "platform/qt/cut_notice.h"
 #include "platform/qt/kept_text_edit.h"
 #include "platform/qt/palette_follower.h"
 #include "platform/qt/system_colours.h"
@@ -90,19 +89,6 @@ QString leftWhole(const QString& text, qsizetype length) {
   return text.left(length);
 }
 
-// Tells the user at the editor that a paste or drop was cut, without stopping them.
-void showCut(QWidget* editor, qsizetype limit) {
-  QApplication::beep();
-  const QPoint at = editor->rect().contains(editor->mapFromGlobal(QCursor::pos()))
-                        ? QCursor::pos()
-                        : editor->mapToGlobal(editor->rect().bottomLeft());
-  QToolTip::showText(at,
-                     QStringLiteral("This box takes at most %1 characters; the rest of the text "
-                                    "was left out.")
-                         .arg(limit),
-                     editor);
-}
-
 [[noreturn]] void refuse() { throw PlatformError(kErrInvalidProperty, "Invalid property value"); }
 
 }  // namespace
@@ -155,7 +141,7 @@ QtTextBox::QtTextBox(const ControlDesign& design, QWidget* parent, TwipsScale sc
     // The editor cut a paste or drop, or refused a key, at its length limit.
     QObject::connect(line, &QLineEdit::inputRejected, line, [this, line] {
       cutByEditor_ = true;
-      showCut(line, line->maxLength());
+      showCutNotice(line, line->maxLength());
     });
     QObject::connect(line, &QLineEdit::textChanged, edited);
     QObject::connect(line, &QLineEdit::selectionChanged, selected);
@@ -388,7 +374,7 @@ QString QtTextBox::fitInsert(QString text, qsizetype replaced) {
   const qsizetype limit = userLimit();
   if (held + text.size() > limit) {
     text = leftWhole(text, limit - held);
-    showCut(edit, limit);
+    showCutNotice(edit, limit);
   }
   if (edit->wordWrapMode() != QTextOption::WrapAnywhere &&
       hasWordLongerThan(text, kLongestWordWrapped)) {
