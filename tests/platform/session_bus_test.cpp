@@ -29,12 +29,12 @@ class SessionBusTest : public ::testing::Test {
     for (const int fd : silent_) ::close(fd);
   }
 
-  // A dbus-daemon listening at path; its address.
-  std::string startBus(const QString& path) {
-    daemon_.start(
-        QStringLiteral("dbus-daemon"),
-        {QStringLiteral("--session"), QStringLiteral("--nofork"),
-         QStringLiteral("--print-address=1"), QStringLiteral("--address=unix:path=") + path});
+  // A dbus-daemon listening at path (of the given kind of unix address); its address.
+  std::string startBus(const QString& path, const QString& kind = QStringLiteral("path")) {
+    daemon_.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                   QStringLiteral("--print-address=1"),
+                   QStringLiteral("--address=unix:") + kind + QLatin1Char('=') + path});
     EXPECT_TRUE(daemon_.waitForReadyRead(10000)) << "dbus-daemon did not start";
     return daemon_.readLine().trimmed().toStdString();
   }
@@ -65,6 +65,16 @@ TEST_F(SessionBusTest, NamedBusThatAnswersIsKept) {
   const std::string address = startBus(runtime.filePath(QStringLiteral("elsewhere")));
   qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray::fromStdString(address));
   EXPECT_EQ(chosen(), address);
+}
+
+// As libdbus does, the first entry of a list that takes a connection counts.
+TEST_F(SessionBusTest, AddressListIsTriedInOrderAbstractSocketsIncluded) {
+  const std::string abstract = startBus(
+      QStringLiteral("brisklet-session-bus-test-%1").arg(::getpid()), QStringLiteral("abstract"));
+  const std::string list =
+      "unix:path=" + runtime.filePath(QStringLiteral("none")).toStdString() + ";" + abstract;
+  qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray::fromStdString(list));
+  EXPECT_EQ(chosen(), list);
 }
 
 TEST_F(SessionBusTest, WithoutANameTheUsersBusInTheRuntimeFolderIsTaken) {
