@@ -3,8 +3,9 @@
 random keys and random pastes (short texts, long ones, texts with CR LF and characters beyond
 Latin-1, and a clipboard nobody owns), on a private desktop with openbox.
 
-It fails when the program ends before it is told to (a crash, or a sanitizer's report in an
-instrumented build) or when it does not end cleanly from its Close button at the end. The seed
+It fails when the program ends with an error (a crash, or a sanitizer's report in an
+instrumented build) or does not end cleanly from its Close button at the end; a clean end that
+keys brought about (Tab to Close, then space) only starts the program again. The seed
 is printed first; the same seed gives the same actions again (the program's timing may still
 differ). BRISKLET_MONKEY_SEED picks the seed ("random" for a fresh one) and
 BRISKLET_MONKEY_ACTIONS the number of actions, for a long run.
@@ -109,9 +110,11 @@ def paste_texts(rng):
 
 
 class Monkey:
-    def __init__(self, env, program, rng, log):
+    def __init__(self, env, binary, program_log, rng, log):
         self.env = env
-        self.program = program
+        self.binary = binary
+        self.program_log = program_log
+        self.program = None
         self.rng = rng
         self.log = log
         self.main = None
@@ -120,12 +123,33 @@ class Monkey:
         self.texts = paste_texts(rng)
 
     def xdotool(self, *args):
-        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
-                              timeout=STEP_TIMEOUT)
+        try:
+            return subprocess.run(["xdotool", *args], env=self.env, capture_output=True,
+                                  text=True, timeout=STEP_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            # A window that went while xdotool waited on it; the next action goes on.
+            return subprocess.CompletedProcess(args, -1, "", "timed out")
+
+    def start(self):
+        self.program = subprocess.Popen([self.binary], env=self.env, stdout=self.program_log,
+                                        stderr=subprocess.STDOUT, start_new_session=True)
+        self.main = wait_for("the generator window",
+                             lambda: self.alive("start-up") or self.find(
+                                 "^" + re.escape(CAPTION_PREFIX)), WINDOW_TIMEOUT)
+        self.closers = None
+        time.sleep(1)
 
     def alive(self, action):
-        if self.program.poll() is not None:
-            raise CaseFailed(f"brisklet ended with code {self.program.returncode} after {action}")
+        code = self.program.poll()
+        if code is None:
+            return
+        # Keys can reach the Close button as a user's would (Tab, then space): the program
+        # ended as asked, and starts again.
+        if code == 0 and action != "start-up":
+            print(f"the program ended with code 0 after {action}; started again", file=self.log)
+            self.start()
+            return
+        raise CaseFailed(f"brisklet ended with code {code} after {action}")
 
     def find(self, pattern):
         result = self.xdotool("search", "--onlyvisible", "--name", pattern)
@@ -164,7 +188,8 @@ class Monkey:
         return self.find("^brisklet$") or self.find("^" + re.escape(TIMER_TITLE) + "$")
 
     def answer_dialog(self, dialog):
-        self.xdotool("windowactivate", "--sync", dialog)
+        self.xdotool("windowactivate", dialog)
+        time.sleep(0.2)
         if self.rng.random() < 0.5:
             answer = self.rng.choice(["5", "0", "-1", "abc", "2147483", "3000000", "1e308", ""])
             self.xdotool("key", "ctrl+a")
@@ -220,7 +245,8 @@ class Monkey:
                 dialog = self.dialog()
                 if not dialog:
                     break
-                self.xdotool("windowactivate", "--sync", dialog)
+                self.xdotool("windowactivate", dialog)
+                time.sleep(0.2)
                 self.xdotool("key", "Escape")
                 time.sleep(0.3)
             self.refresh_windows()
@@ -250,7 +276,6 @@ def main():
     print(f"monkey seed {seed}, {actions} actions (replay: BRISKLET_MONKEY_SEED={seed} "
           f"BRISKLET_MONKEY_ACTIONS={actions})", flush=True)
     program_log = os.path.join(args.outdir, "monkey-program.log")
-    monkey = None
     try:
         with Desktop(window_manager=True, session_bus=True) as desktop, \
                 open(program_log, "w") as plog, \
@@ -258,14 +283,9 @@ def main():
             env = desktop.environment()
             if os.geteuid() == 0:
                 env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
-            program = subprocess.Popen([args.binary], env=env, stdout=plog,
-                                       stderr=subprocess.STDOUT, start_new_session=True)
+            monkey = Monkey(env, args.binary, plog, random.Random(seed), alog)
             try:
-                monkey = Monkey(env, program, random.Random(seed), alog)
-                monkey.main = wait_for("the generator window",
-                                       lambda: monkey.alive("start-up") or monkey.find(
-                                           "^" + re.escape(CAPTION_PREFIX)), WINDOW_TIMEOUT)
-                time.sleep(1)
+                monkey.start()
                 monkey.run(actions)
                 code = monkey.close()
                 if code != 0:
@@ -274,9 +294,9 @@ def main():
                 desktop.screenshot(os.path.join(args.outdir, "monkey-failed.png"))
                 raise
             finally:
-                if monkey is not None:
-                    monkey.drop_clipboard()
-                if program.poll() is None:
+                monkey.drop_clipboard()
+                program = monkey.program
+                if program is not None and program.poll() is None:
                     os.killpg(program.pid, signal.SIGKILL)
                     program.wait(timeout=STEP_TIMEOUT)
         print(f"PASS monkey seed {seed}: {actions} actions")
