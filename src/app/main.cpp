@@ -18,6 +18,7 @@
 #include "platform/qt/qt_tooltip_windows.h"
 #include "platform/qt/site_pages.h"
 #include "platform/qt/window_icon.h"
+#include "platform/qt/session_bus.h"
 #include "platform/services.h"
 #include "windows/generator/about_text.h"
 #include "windows/generator/popup_generator.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("MESA_SHADER_CACHE_DISABLE")) {
     qputenv("MESA_SHADER_CACHE_DISABLE", "true");
   }
+  brisklet::platform::qt::chooseSessionBus();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("brisklet"));
   QApplication::setApplicationVersion(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -113,6 +114,24 @@ class ConnectionServices {
   virtual std::uint32_t FormatMessage(std::uint32_t flags, MessageSource source,
                                       std::uint32_t messageId, std::uint32_t languageId,
                                       char* buffer, std::uint32_t size) = 0;
+
+  // Gives the calls made until EndTimeBudget one deadline, budget from now, for all their
+  // waiting together; a call that runs out of time fails as one that found no network does.
+  // Services that never wait need not keep a budget.
+  virtual void BeginTimeBudget(std::chrono::milliseconds budget);
+  virtual void EndTimeBudget();
+};
+
+// Holds the connection services to one time budget for as long as it lives.
+class ConnectionTimeBudget {
+ public:
+  ConnectionTimeBudget(ConnectionServices& services, std::chrono::milliseconds budget);
+  ~ConnectionTimeBudget();
+  ConnectionTimeBudget(const ConnectionTimeBudget&) = delete;
+  ConnectionTimeBudget& operator=(const ConnectionTimeBudget&) = delete;
+
+ private:
+  ConnectionServices& services_;
 };
 
 }  // namespace brisklet::platform

@@ -48,6 +48,7 @@ CLOSERS_CONTROLS = {
     "chkWindowImage": (240, 720, 2535, 375),
     "chkWindowAnywhere": (3000, 720, 3255, 375),
     "cmdCopyCode1": (120, 2640, 1575, 375),
+    "txtHTML1": (0, 3120, 8415, 3375),
 }
 CHECK_BOX_CLICK_OFFSET = 8  # pixels from the box's left end: on the box itself
 
@@ -424,6 +425,29 @@ def case_closers_timer_with_5(session, texts):
     session.wait_for_clipboard(TIMER_SCRIPT_FOR_5)
 
 
+def case_paste_without_clipboard_owner(session, texts):
+    # A fresh display: no program owns the clipboard, as after the program that copied has quit.
+    def still_running(box):
+        if session.program.poll() is not None:
+            raise CaseFailed(f"brisklet ended with code {session.program.returncode} on the "
+                             f"paste into {box}")
+
+    session.click("txtHTML")
+    session.keys("ctrl+v")
+    still_running("the code box")
+    session.click("cmdCloseCodes")
+    closers = session.wait_for_window(CLOSERS_CAPTION)
+    time.sleep(0.5)
+    session.click_closer(closers, "txtHTML1")
+    session.keys("ctrl+v")
+    still_running("the closers text area")
+    # Both boxes still hold their text and the program still answers.
+    box, snippet = CLOSER_SNIPPETS[0]
+    session.click_closer(closers, box)
+    session.click_closer(closers, "cmdCopyCode1")
+    session.wait_for_clipboard(snippet)
+
+
 CASES = {
     "generate_then_grab_code": case_generate_then_grab_code,
     "menu_button_click_then_copy_snippet": case_menu_button_click_then_copy_snippet,
@@ -431,6 +455,7 @@ CASES = {
     "reset_then_generate_again": case_reset_then_generate_again,
     "closers_box_then_grab_text": case_closers_box_then_grab_text,
     "closers_timer_with_5": case_closers_timer_with_5,
+    "paste_without_clipboard_owner": case_paste_without_clipboard_owner,
 }
 
 

@@ -1,12 +1,27 @@
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <chrono>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "expected_instructions.h"
@@ -85,6 +100,17 @@ class RecordingConnection : public platform::ConnectionServices {
     return note("InternetAutodialHangup", real_.InternetAutodialHangup(reserved));
   }
   std::uint32_t GetLastError() const override { return real_.GetLastError(); }
+  void BeginTimeBudget(std::chrono::milliseconds budget) override {
+    budgetTimer_.start();
+    real_.BeginTimeBudget(budget);
+  }
+  void EndTimeBudget() override {
+    real_.EndTimeBudget();
+    budgetSpent = std::chrono::milliseconds(budgetTimer_.elapsed());
+  }
+
+  // How long the calls under the last time budget took together; -1 before any budget ended.
+  std::chrono::milliseconds budgetSpent{-1};
   std::uint32_t FormatMessage(std::uint32_t flags, platform::MessageSource source, std::uint32_t id,
                               std::uint32_t language, char* buffer, std::uint32_t size) override {
     return real_.FormatMessage(flags, source, id, language, buffer, size);
@@ -107,6 +133,7 @@ class RecordingConnection : public platform::ConnectionServices {
 
   platform::ConnectionServices& real_;
   std::vector<std::uint32_t> errors_;
+  QElapsedTimer budgetTimer_;
 };
 
 // A peer on 127.0.0.1 that accepts every connection and never says a word.
@@ -167,17 +194,12 @@ class StartUpNetworkFaults : public GeneratorWindowTest,
     options.requestDeadline = 300ms;
     options.activationDeadline = 300ms;
     // No NetworkManager: a system bus at an address where nothing listens.
-    real = std::make_unique<platform::qt::LinuxConnectionServices>(
-        options,
-        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/brisklet-system-bus"),
-                                      QStringLiteral("brisklet-no-system-bus")));
+    options.systemBusAddress = "unix:path=/nonexistent/brisklet-system-bus";
+    real = std::make_unique<platform::qt::LinuxConnectionServices>(options);
     recorder = std::make_unique<RecordingConnection>(*real);
   }
 
-  void TearDown() override {
-    window.reset();
-    QDBusConnection::disconnectFromBus(QStringLiteral("brisklet-no-system-bus"));
-  }
+  void TearDown() override { window.reset(); }
 
   std::string routeTable() const { return folder.filePath(QStringLiteral("route")).toStdString(); }
 
@@ -232,6 +254,189 @@ INSTANTIATE_TEST_SUITE_P(
                       NetworkFault{"ProbeServerRefuses", kDefaultRoute, Probe::Refused,
                                    kProbeFailsCalls, platform::qt::kErrorInternetCannotConnect}),
     [](const auto& info) { return info.param.name; });
+
+// A system bus that takes every connection and never answers, or answers one byte at a time,
+// as a hung dbus-daemon does.
+class HungBus {
+ public:
+  HungBus(const QString& path, bool trickle) : trickle_(trickle) {
+    listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = path.toLocal8Bit();
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    ::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    ::listen(listener_, 16);
+    address_ = "unix:path=" + name.toStdString();
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~HungBus() {
+    stop_ = true;
+    thread_.join();
+    for (const int fd : held_) ::close(fd);
+    ::close(listener_);
+  }
+  const std::string& address() const { return address_; }
+
+ private:
+  void serve() {
+    static constexpr char kAnswer[] = "OK 0123456789abcdef0123456789abcdef\r\n";
+    std::size_t sent = 0;
+    while (!stop_) {
+      pollfd entry{listener_, POLLIN, 0};
+      if (::poll(&entry, 1, 200) > 0) held_.push_back(::accept(listener_, nullptr, nullptr));
+      if (trickle_ && sent + 1 < sizeof kAnswer) {
+        for (const int fd : held_) ::send(fd, kAnswer + sent, 1, MSG_NOSIGNAL);
+        sent += held_.empty() ? 0 : 1;
+      }
+    }
+  }
+
+  bool trickle_;
+  int listener_;
+  std::string address_;
+  std::vector<int> held_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+// A bus of the test's own with silent_network_manager.py on it, which lists profiles and never
+// answers GetSettings.
+class SilentNetworkManager {
+ public:
+  explicit SilentNetworkManager(const QString& folder) {
+    daemon_.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                   QStringLiteral("--print-address=1"),
+                   QStringLiteral("--address=unix:path=") + folder + QStringLiteral("/bus")});
+    if (!daemon_.waitForReadyRead(10000)) return;
+    address_ = daemon_.readLine().trimmed().toStdString();
+    control_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(
+        QString::fromStdString(address_), QStringLiteral("silent-network-manager-control")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QString::fromStdString(address_));
+    mock_.setProcessEnvironment(environment);
+    mock_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    mock_.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral(BRISKLET_SILENT_NETWORK_MANAGER), QStringLiteral("70"),
+                 QString::number(kProfiles)});
+    const QDeadlineTimer deadline(15000);
+    while (!deadline.hasExpired() &&
+           !control_->interface()
+                ->isServiceRegistered(QStringLiteral("org.freedesktop.NetworkManager"))
+                .value()) {
+      QThread::msleep(50);
+    }
+  }
+  ~SilentNetworkManager() {
+    control_.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("silent-network-manager-control"));
+    for (QProcess* process : {&mock_, &daemon_}) {
+      process->kill();
+      process->waitForFinished();
+    }
+  }
+
+  bool up() const {
+    return control_ && control_->interface()
+                           ->isServiceRegistered(QStringLiteral("org.freedesktop.NetworkManager"))
+                           .value();
+  }
+  const std::string& address() const { return address_; }
+
+  // How often each profile was asked for its settings.
+  std::map<QString, int> settingsRead() const {
+    const QDBusMessage reply = control_->call(QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.NetworkManager"), QStringLiteral("/"),
+        QStringLiteral("org.brisklet.Test"), QStringLiteral("GetSettingsCalls")));
+    std::map<QString, int> reads;
+    for (const QString& path : reply.arguments().value(0).toStringList()) ++reads[path];
+    return reads;
+  }
+
+  static constexpr int kProfiles = 30;
+
+ private:
+  QProcess daemon_;
+  QProcess mock_;
+  std::string address_;
+  std::unique_ptr<QDBusConnection> control_;
+};
+
+enum class Bus { TakesAndNeverAnswers, AnswersOneByteAtATime, NetworkManagerNeverAnswersSettings };
+
+class StartUpBusFaults : public GeneratorWindowTest, public ::testing::WithParamInterface<Bus> {
+ protected:
+  void SetUp() override {
+    std::ofstream(routeTable()) << kRouteTitles << kDefaultRoute;
+    std::string address;
+    if (GetParam() == Bus::NetworkManagerNeverAnswersSettings) {
+      networkManager = std::make_unique<SilentNetworkManager>(folder.path());
+      ASSERT_TRUE(networkManager->up()) << "the silent NetworkManager did not come up";
+      address = networkManager->address();
+    } else {
+      hungBus = std::make_unique<HungBus>(folder.filePath(QStringLiteral("system_bus_socket")),
+                                          GetParam() == Bus::AnswersOneByteAtATime);
+      address = hungBus->address();
+    }
+    // The services find the system bus as every program does.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", QByteArray::fromStdString(address));
+    platform::qt::LinuxConnectionOptions options;
+    options.routeTable = routeTable();
+    real = std::make_unique<platform::qt::LinuxConnectionServices>(options);
+    recorder = std::make_unique<RecordingConnection>(*real);
+  }
+
+  void TearDown() override {
+    window.reset();
+    recorder.reset();
+    real.reset();
+    qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+  }
+
+  std::string routeTable() const { return folder.filePath(QStringLiteral("route")).toStdString(); }
+
+  QTemporaryDir folder;
+  std::unique_ptr<HungBus> hungBus;
+  std::unique_ptr<SilentNetworkManager> networkManager;
+  std::unique_ptr<platform::qt::LinuxConnectionServices> real;
+  std::unique_ptr<RecordingConnection> recorder;
+};
+
+TEST_P(StartUpBusFaults, WindowOpensWithinTheProbesBudget) {
+  const platform::Services withRealConnection{forms,  messageBox, inputBox,   clipboard, popupMenu,
+                                              screen, app,        automation, tooltips,  *recorder};
+  window = std::make_unique<PopupGenerator>(withRealConnection, refusedUrl());
+  window->Show();
+
+  EXPECT_EQ(textBox("txtHTML").Text(), ExpectedInstructions());
+  // The probe finds the machine connected, the probe page unreachable, and dials in vain.
+  EXPECT_THAT(recorder->calls, ElementsAreArray(kProbeFailsCalls));
+  ASSERT_GE(recorder->budgetSpent.count(), 0) << "the probe ran under a time budget";
+  // A bound far above the budget, so that a loaded machine passes; without a budget the wait
+  // is endless for a hung bus and a minute for thirty silent profiles.
+  EXPECT_LT(recorder->budgetSpent, PopupGenerator::kProbeBudget + std::chrono::seconds(2));
+  if (networkManager) {
+    const auto reads = networkManager->settingsRead();
+    EXPECT_FALSE(reads.empty()) << "the dial looked for its profile";
+    for (const auto& [path, count] : reads) EXPECT_EQ(count, 1) << path.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, StartUpBusFaults,
+                         ::testing::Values(Bus::TakesAndNeverAnswers, Bus::AnswersOneByteAtATime,
+                                           Bus::NetworkManagerNeverAnswersSettings),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case Bus::TakesAndNeverAnswers:
+                               return "SystemBusTakesTheConnectionAndNeverAnswers";
+                             case Bus::AnswersOneByteAtATime:
+                               return "SystemBusAnswersOneByteAtATime";
+                             case Bus::NetworkManagerNeverAnswersSettings:
+                               return "NetworkManagerNeverAnswersGetSettingsOfThirtyProfiles";
+                           }
+                           return "";
+                         });
 
 }  // namespace
 }  // namespace brisklet::windows::generator

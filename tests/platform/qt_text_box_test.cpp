@@ -1,9 +1,13 @@
+#include "platform/qt/qt_text_box.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -12,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/qt/cut_notice.h"
 #include "sample_form.h"
 
 namespace brisklet::platform::qt {
@@ -293,13 +298,19 @@ TEST_F(TextBoxTest, UsersEditOfALongLineKeepsTheWholeText) {
          QTest::keyClick(editor, Qt::Key_Q);
        },
        [](const QString& text) { return QString(text).append(u'q'); }, true, 1},
-      {"pastes the text into the emptied box",
+      {"pastes the text into the emptied box, which takes as much as its limit",
        [](TextBox& box, QWidget* editor, const QString& text) {
          box.setText("");
          QGuiApplication::clipboard()->setText(text);
          QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
        },
-       [](const QString& text) { return text; }, true, 2},
+       [](const QString& text) {
+         // A character of two units is not cut in half.
+         const qsizetype limit = QtTextBox::kLineUserLimit;
+         return text.left(text.size() > limit && text[limit - 1].isHighSurrogate() ? limit - 1
+                                                                                   : limit);
+       },
+       true, 2},
   };
   const QString texts[] = {longText(40'000), longText(1'000'000), surrogatePairAt32766()};
   TextBox& box = form->textBox("txtInFrame");
@@ -393,6 +404,92 @@ TEST_F(TextBoxTest, UsersPasteKeepsOneCrLfPerLineBreak) {
     QTest::keyClick(widget("txtMulti"), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box.Text(), c.kept);
     EXPECT_EQ(box.SelStart(), c.caret);
+  }
+}
+
+// A clipboard with something other than text on it (or, on X11, with no owner at all) offers
+// the editor nothing: the box stays as it was.
+TEST_F(TextBoxTest, PasteOfASourceWithoutTextLeavesTheBoxAlone) {
+  for (const char* name : {"txtMulti", "txtInFrame"}) {
+    SCOPED_TRACE(name);
+    TextBox& box = form->textBox(name);
+    box.setText("ab\r\ncd");
+    box.setSelStart(2);
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("application/octet-stream"), QByteArray("\x01\x02"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(widget(name), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), "ab\r\ncd");
+    EXPECT_EQ(box.SelStart(), 2);
+  }
+}
+
+struct LongPaste {
+  const char* box;
+  qsizetype limit;
+  const char* held;  // what the box holds before, the caret at its end
+};
+
+// A paste of megabytes is cut where the box's limit is reached, counting what the box already
+// holds, and the user is told so at the box.
+TEST_F(TextBoxTest, LongPasteIsCutAtTheBoxsLimitAndTheUserIsTold) {
+  const LongPaste cases[] = {
+      {"txtInFrame", QtTextBox::kLineUserLimit, "ab"},
+      {"txtMulti", QtTextBox::kMultiLineUserLimit, "ab"},
+      {"txtMulti", QtTextBox::kMultiLineUserLimit, ""},
+  };
+  const QString pasted = longText(4 * 1024 * 1024);
+  for (const LongPaste& c : cases) {
+    SCOPED_TRACE(c.box);
+    TextBox& box = form->textBox(c.box);
+    if (QLabel* notice = cutNoticeOf(widget(c.box))) notice->hide();
+    box.setText(c.held);
+    box.setSelStart(box.TextLength());
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(widget(c.box), Qt::Key_V, Qt::ControlModifier);
+    const QString held = QString::fromLatin1(c.held);
+    expectSameText(QString::fromStdString(box.Text()), held + pasted.left(c.limit - held.size()));
+    EXPECT_EQ(box.SelStart(), c.limit);
+    // The key's release, and the next key, leave the note up.
+    QTest::keyClick(widget(c.box), Qt::Key_End);
+    const QLabel* notice = cutNoticeOf(widget(c.box));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().contains(QString::number(c.limit))) << notice->text().toStdString();
+  }
+}
+
+// A paste that fits goes in whole and raises no notice; a character of two units is not split
+// where a paste is cut.
+TEST_F(TextBoxTest, PasteThatFitsGoesInWholeAndACutKeepsWholeCharacters) {
+  TextBox& box = form->textBox("txtInFrame");
+  box.setText("");
+  QGuiApplication::clipboard()->setText(longText(1000));
+  QTest::keyClick(widget("txtInFrame"), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box.TextLength(), 1000);
+  EXPECT_EQ(cutNoticeOf(widget("txtInFrame")), nullptr);
+
+  TextBox& multi = form->textBox("txtMulti");
+  multi.setText("");
+  const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80");
+  QGuiApplication::clipboard()->setText(longText(QtTextBox::kMultiLineUserLimit - 1) + smiley);
+  QTest::keyClick(widget("txtMulti"), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(multi.TextLength(), QtTextBox::kMultiLineUserLimit - 1);
+}
+
+// A box that code filled beyond the limit takes up to the limit more from a paste.
+TEST_F(TextBoxTest, BoxFilledByCodeBeyondTheLimitTakesTheLimitMore) {
+  const LongPaste cases[] = {{"txtInFrame", QtTextBox::kLineUserLimit, ""},
+                             {"txtMulti", QtTextBox::kMultiLineUserLimit, ""}};
+  for (const LongPaste& c : cases) {
+    SCOPED_TRACE(c.box);
+    TextBox& box = form->textBox(c.box);
+    const QString written = longText(c.limit + 5000);
+    box.setText(written.toStdString());
+    box.setSelStart(box.TextLength());
+    QGuiApplication::clipboard()->setText(longText(3 * c.limit));
+    QTest::keyClick(widget(c.box), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.TextLength(), written.size() + c.limit);
   }
 }
 

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <QDBusConnection>
 #include <QEventLoop>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -97,9 +96,8 @@ bool probe(ConnectionServices& net, const std::string& url) {
 TEST(ProbeRequest, CarriesNoCookieReferrerOrIdentifyingHeaderEvenAfterASetCookie) {
   LinuxConnectionOptions options;
   options.requestDeadline = 5s;
-  LinuxConnectionServices net(
-      options, QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/brisklet-bus"),
-                                             QStringLiteral("brisklet-probe-no-bus")));
+  options.systemBusAddress = "unix:path=/nonexistent/brisklet-bus";
+  LinuxConnectionServices net(options);
   RecordingServer server;
   // A second start-up in the same program, after the server tried to set a cookie.
   ASSERT_TRUE(probe(net, server.url()));
@@ -121,7 +119,6 @@ TEST(ProbeRequest, CarriesNoCookieReferrerOrIdentifyingHeaderEvenAfterASetCookie
       EXPECT_THAT(request.headers.at("accept-language"), Not(::testing::HasSubstr("de"))) << head;
     }
   }
-  QDBusConnection::disconnectFromBus(QStringLiteral("brisklet-probe-no-bus"));
 }
 
 }  // namespace

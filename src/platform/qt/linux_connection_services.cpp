@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/qt/bus_answers.h"
 #include "platform/qt/connection_messages.h"
 #include "platform/qt/window_handles.h"
 
@@ -139,10 +140,11 @@ bool askWithMessageBox(QWidget* parent, const std::string& url) {
 
 }  // namespace
 
-LinuxConnectionServices::LinuxConnectionServices(LinuxConnectionOptions options,
-                                                 QDBusConnection bus)
+LinuxConnectionServices::LinuxConnectionServices(LinuxConnectionOptions options)
     : options_(std::move(options)),
-      networkManager_(std::move(bus)),
+      networkManager_(options_.systemBusAddress.empty()
+                          ? systemBusAddress()
+                          : QString::fromStdString(options_.systemBusAddress)),
       network_(std::make_unique<QNetworkAccessManager>()) {
   if (!options_.askGoOnline) {
     options_.askGoOnline = askWithMessageBox;
@@ -150,6 +152,21 @@ LinuxConnectionServices::LinuxConnectionServices(LinuxConnectionOptions options,
 }
 
 LinuxConnectionServices::~LinuxConnectionServices() = default;
+
+void LinuxConnectionServices::BeginTimeBudget(std::chrono::milliseconds budget) {
+  budget_ = QDeadlineTimer(budget);
+  networkManager_.setDeadline(budget_);
+}
+
+void LinuxConnectionServices::EndTimeBudget() {
+  budget_ = QDeadlineTimer(QDeadlineTimer::Forever);
+  networkManager_.setDeadline(budget_);
+}
+
+QDeadlineTimer LinuxConnectionServices::deadlineWithin(std::chrono::milliseconds wait) const {
+  const QDeadlineTimer own(wait);
+  return own.deadline() < budget_.deadline() ? own : budget_;
+}
 
 bool LinuxConnectionServices::succeed() {
   lastError_ = 0;
@@ -163,14 +180,14 @@ bool LinuxConnectionServices::fail(std::uint32_t code) {
 
 std::uint32_t LinuxConnectionServices::GetLastError() const { return lastError_; }
 
-std::uint32_t LinuxConnectionServices::connectedFlags(bool* connected, QString* name) const {
+std::uint32_t LinuxConnectionServices::connectedFlags(bool* connected, QString* name) {
   std::uint32_t flags = 0;
   if (networkManager_.isPresent()) {
     flags |= kInternetRasInstalled;
     const std::uint32_t state = networkManager_.state();
     *connected = state == NetworkManagerClient::kStateConnectedSite ||
                  state == NetworkManagerClient::kStateConnectedGlobal;
-    if (!networkManager_.profiles().empty()) {
+    if (networkManager_.hasProfiles()) {
       flags |= kInternetConnectionConfigured;
     }
     const QString primary = networkManager_.primaryConnection();
@@ -315,7 +332,7 @@ std::uint32_t LinuxConnectionServices::request(const Session& session, const QSt
     timedOut = true;
     loop.quit();
   });
-  deadline.start(options_.requestDeadline);
+  deadline.start(std::max<qint64>(deadlineWithin(options_.requestDeadline).remainingTime(), 0));
   loop.exec(QEventLoop::ExcludeUserInputEvents);
   answered = answered || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
   const QNetworkReply::NetworkError error = reply->error();
@@ -375,7 +392,7 @@ std::uint32_t LinuxConnectionServices::activateAndWait(const QString& profilePat
   if (active.isEmpty()) {
     return kErrorFromDevice;
   }
-  const QDeadlineTimer deadline(options_.activationDeadline);
+  const QDeadlineTimer deadline = deadlineWithin(options_.activationDeadline);
   for (;;) {
     const auto state = networkManager_.activeConnectionState(active);
     if (!state || *state == NetworkManagerClient::kActiveDeactivated) {

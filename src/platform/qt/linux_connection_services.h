@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDBusConnection>
+#include <QDeadlineTimer>
 #include <QString>
 #include <chrono>
 #include <cstdint>
@@ -29,18 +29,23 @@ struct LinuxConnectionOptions {
   std::chrono::milliseconds activationDeadline{30000};
   // Where the kernel's routes are read when NetworkManager is absent.
   std::string routeTable = "/proc/net/route";
+  // The bus NetworkManager is reached on; empty: the system bus.
+  std::string systemBusAddress;
 };
 
 // The connection services on a Linux desktop: NetworkManager over the system bus for the
 // connection state and dial-up, the kernel's routing table without it, and real HTTP(S)
 // requests with a hard deadline. The online/offline state is the program's own; the machine's
 // networking is never switched off. Secrets stay NetworkManager's business: none is asked for,
-// shown or stored. Blocking calls run a local event loop that leaves out user input.
+// shown or stored. Blocking calls run a local event loop that leaves out user input, and within
+// a time budget every wait (the bus, NetworkManager, a request, an activation) ends with it.
 class LinuxConnectionServices : public ConnectionServices {
  public:
-  explicit LinuxConnectionServices(LinuxConnectionOptions options = {},
-                                   QDBusConnection bus = QDBusConnection::systemBus());
+  explicit LinuxConnectionServices(LinuxConnectionOptions options = {});
   ~LinuxConnectionServices() override;
+
+  void BeginTimeBudget(std::chrono::milliseconds budget) override;
+  void EndTimeBudget() override;
 
   bool InternetGetConnectedState(std::uint32_t* flags, std::uint32_t reserved) override;
   bool InternetGetConnectedStateEx(std::uint32_t* flags, char* connectionName,
@@ -73,13 +78,16 @@ class LinuxConnectionServices : public ConnectionServices {
     QString proxy;
   };
 
+  // The sooner of the wait's own deadline and the budget's.
+  QDeadlineTimer deadlineWithin(std::chrono::milliseconds wait) const;
   bool succeed();
   bool fail(std::uint32_t code);
-  std::uint32_t connectedFlags(bool* connected, QString* name) const;
+  std::uint32_t connectedFlags(bool* connected, QString* name);
   std::uint32_t activateAndWait(const QString& profilePath, QString* activePath);
   std::uint32_t request(const Session& session, const QString& url, const QString& headers);
 
   LinuxConnectionOptions options_;
+  QDeadlineTimer budget_{QDeadlineTimer::Forever};
   NetworkManagerClient networkManager_;
   std::unique_ptr<QNetworkAccessManager> network_;
   std::uint32_t lastError_ = 0;

@@ -1,12 +1,16 @@
 #include "platform/qt/network_manager_client.h"
 
+#include <QAtomicInteger>
 #include <QDBusArgument>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QMap>
 #include <QVariantMap>
+#include <algorithm>
+#include <utility>
+
+#include "platform/qt/bus_answers.h"
 
 namespace brisklet::platform::qt {
 namespace {
@@ -19,17 +23,14 @@ const QString kSettingsInterface = QStringLiteral("org.freedesktop.NetworkManage
 const QString kProfileInterface =
     QStringLiteral("org.freedesktop.NetworkManager.Settings.Connection");
 const QString kActiveInterface = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
+const QString kBusService = QStringLiteral("org.freedesktop.DBus");
+const QString kBusPath = QStringLiteral("/org/freedesktop/DBus");
 const QString kNoObject = QStringLiteral("/");
 
 // The program waits on the user-interface thread; NetworkManager answers at once or not at all.
 constexpr int kCallTimeoutMs = 2000;
-
-QDBusMessage call(const QDBusConnection& bus, const QString& path, const QString& interface,
-                  const QString& method, const QList<QVariant>& arguments = {}) {
-  QDBusMessage message = QDBusMessage::createMethodCall(kService, path, interface, method);
-  message.setArguments(arguments);
-  return bus.call(message, QDBus::Block, kCallTimeoutMs);
-}
+// A bus answers a new client in a few milliseconds.
+constexpr int kBusAnswerTimeoutMs = 2000;
 
 bool answered(const QDBusMessage& reply) {
   return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
@@ -40,19 +41,66 @@ QString pathOf(const QVariant& value) {
   return path == kNoObject ? QString() : path;
 }
 
+QDBusMessage timedOut() {
+  return QDBusMessage::createError(QDBusError::Timeout, QStringLiteral("No time left"));
+}
+
+QString uniqueConnectionName() {
+  static QAtomicInteger<int> next = 0;
+  return QStringLiteral("brisklet-network-manager-%1").arg(next.fetchAndAddRelaxed(1));
+}
+
 }  // namespace
 
-NetworkManagerClient::NetworkManagerClient(QDBusConnection bus) : bus_(std::move(bus)) {}
+NetworkManagerClient::NetworkManagerClient(QString busAddress)
+    : address_(std::move(busAddress)), connectionName_(uniqueConnectionName()) {}
 
-bool NetworkManagerClient::isPresent() const {
-  return bus_.isConnected() && bus_.interface() != nullptr &&
-         bus_.interface()->isServiceRegistered(kService).value();
+NetworkManagerClient::~NetworkManagerClient() {
+  if (bus_) {
+    bus_.reset();
+    QDBusConnection::disconnectFromBus(connectionName_);
+  }
+}
+
+void NetworkManagerClient::setDeadline(QDeadlineTimer deadline) { deadline_ = deadline; }
+
+const QDBusConnection* NetworkManagerClient::bus() {
+  if (!std::exchange(tried_, true)) {
+    QDeadlineTimer check(kBusAnswerTimeoutMs);
+    if (check.deadline() > deadline_.deadline()) check = deadline_;
+    if (busAnswers(address_, check)) {
+      bus_ = QDBusConnection::connectToBus(address_, connectionName_);
+    }
+  }
+  return bus_ && bus_->isConnected() ? &*bus_ : nullptr;
+}
+
+int NetworkManagerClient::callTimeout() const {
+  if (deadline_.isForever()) return kCallTimeoutMs;
+  return static_cast<int>(std::clamp<qint64>(deadline_.remainingTime(), 0, kCallTimeoutMs));
+}
+
+QDBusMessage NetworkManagerClient::call(const QString& service, const QString& path,
+                                        const QString& interface, const QString& method,
+                                        const QList<QVariant>& arguments) {
+  const QDBusConnection* connection = bus();
+  const int timeout = callTimeout();
+  if (connection == nullptr || timeout == 0) return timedOut();
+  QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+  message.setArguments(arguments);
+  return connection->call(message, QDBus::Block, timeout);
+}
+
+bool NetworkManagerClient::isPresent() {
+  const QDBusMessage reply =
+      call(kBusService, kBusPath, kBusService, QStringLiteral("NameHasOwner"), {kService});
+  return answered(reply) && reply.arguments().constFirst().toBool();
 }
 
 std::optional<QVariant> NetworkManagerClient::property(const QString& path,
                                                        const QString& interface,
-                                                       const QString& name) const {
-  const QDBusMessage reply = call(bus_, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                       const QString& name) {
+  const QDBusMessage reply = call(kService, path, QStringLiteral("org.freedesktop.DBus.Properties"),
                                   QStringLiteral("Get"), {interface, name});
   if (!answered(reply)) {
     return std::nullopt;
@@ -60,31 +108,31 @@ std::optional<QVariant> NetworkManagerClient::property(const QString& path,
   return reply.arguments().constFirst().value<QDBusVariant>().variant();
 }
 
-std::uint32_t NetworkManagerClient::state() const {
+std::uint32_t NetworkManagerClient::state() {
   return property(kManagerPath, kManagerInterface, QStringLiteral("State"))
       .value_or(QVariant(0U))
       .toUInt();
 }
 
-QString NetworkManagerClient::primaryConnection() const {
+QString NetworkManagerClient::primaryConnection() {
   const auto value = property(kManagerPath, kManagerInterface, QStringLiteral("PrimaryConnection"));
   return value ? pathOf(*value) : QString();
 }
 
-QString NetworkManagerClient::activeConnectionId(const QString& activePath) const {
+QString NetworkManagerClient::activeConnectionId(const QString& activePath) {
   return property(activePath, kActiveInterface, QStringLiteral("Id"))
       .value_or(QVariant())
       .toString();
 }
 
-QString NetworkManagerClient::activeConnectionType(const QString& activePath) const {
+QString NetworkManagerClient::activeConnectionType(const QString& activePath) {
   return property(activePath, kActiveInterface, QStringLiteral("Type"))
       .value_or(QVariant())
       .toString();
 }
 
 std::optional<std::uint32_t> NetworkManagerClient::activeConnectionState(
-    const QString& activePath) const {
+    const QString& activePath) {
   const auto value = property(activePath, kActiveInterface, QStringLiteral("State"));
   if (!value) {
     return std::nullopt;
@@ -92,49 +140,70 @@ std::optional<std::uint32_t> NetworkManagerClient::activeConnectionState(
   return value->toUInt();
 }
 
-std::vector<NetworkManagerClient::Profile> NetworkManagerClient::profiles() const {
-  std::vector<Profile> found;
+std::vector<QString> NetworkManagerClient::profilePaths() {
+  std::vector<QString> paths;
   const QDBusMessage list =
-      call(bus_, kSettingsPath, kSettingsInterface, QStringLiteral("ListConnections"));
-  if (!answered(list)) {
+      call(kService, kSettingsPath, kSettingsInterface, QStringLiteral("ListConnections"));
+  if (answered(list)) {
+    QList<QDBusObjectPath> found;
+    list.arguments().constFirst().value<QDBusArgument>() >> found;
+    for (const QDBusObjectPath& path : found) paths.push_back(path.path());
+  }
+  return paths;
+}
+
+bool NetworkManagerClient::hasProfiles() { return !profilePaths().empty(); }
+
+std::vector<NetworkManagerClient::Profile> NetworkManagerClient::profiles() {
+  std::vector<Profile> found;
+  const std::vector<QString> paths = profilePaths();
+  const QDBusConnection* connection = bus();
+  const int timeout = callTimeout();
+  if (connection == nullptr || timeout == 0) {
     return found;
   }
-  QList<QDBusObjectPath> paths;
-  list.arguments().constFirst().value<QDBusArgument>() >> paths;
-  for (const QDBusObjectPath& path : paths) {
-    const QDBusMessage reply =
-        call(bus_, path.path(), kProfileInterface, QStringLiteral("GetSettings"));
+  // All at once, so that a slow NetworkManager costs one timeout, not one for each profile.
+  std::vector<QDBusPendingCall> pending;
+  for (const QString& path : paths) {
+    pending.push_back(
+        connection->asyncCall(QDBusMessage::createMethodCall(kService, path, kProfileInterface,
+                                                             QStringLiteral("GetSettings")),
+                              timeout));
+  }
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    pending[i].waitForFinished();
+    const QDBusMessage reply = pending[i].reply();
     if (!answered(reply)) {
       continue;
     }
     QMap<QString, QVariantMap> settings;
     reply.arguments().constFirst().value<QDBusArgument>() >> settings;
-    const QVariantMap connection = settings.value(QStringLiteral("connection"));
+    const QVariantMap profileSettings = settings.value(QStringLiteral("connection"));
     Profile profile;
-    profile.path = path.path();
-    profile.id = connection.value(QStringLiteral("id")).toString();
-    profile.type = connection.value(QStringLiteral("type")).toString();
-    profile.autoconnect = connection.value(QStringLiteral("autoconnect"), true).toBool();
+    profile.path = paths[i];
+    profile.id = profileSettings.value(QStringLiteral("id")).toString();
+    profile.type = profileSettings.value(QStringLiteral("type")).toString();
+    profile.autoconnect = profileSettings.value(QStringLiteral("autoconnect"), true).toBool();
     profile.autoconnectPriority =
-        connection.value(QStringLiteral("autoconnect-priority"), 0).toInt();
-    profile.timestamp = connection.value(QStringLiteral("timestamp"), 0).toULongLong();
+        profileSettings.value(QStringLiteral("autoconnect-priority"), 0).toInt();
+    profile.timestamp = profileSettings.value(QStringLiteral("timestamp"), 0).toULongLong();
     found.push_back(profile);
   }
   return found;
 }
 
-QString NetworkManagerClient::activate(const QString& profilePath) const {
+QString NetworkManagerClient::activate(const QString& profilePath) {
   const QDBusMessage reply =
-      call(bus_, kManagerPath, kManagerInterface, QStringLiteral("ActivateConnection"),
+      call(kService, kManagerPath, kManagerInterface, QStringLiteral("ActivateConnection"),
            {QVariant::fromValue(QDBusObjectPath(profilePath)),
             QVariant::fromValue(QDBusObjectPath(kNoObject)),
             QVariant::fromValue(QDBusObjectPath(kNoObject))});
   return answered(reply) ? pathOf(reply.arguments().constFirst()) : QString();
 }
 
-bool NetworkManagerClient::deactivate(const QString& activePath) const {
+bool NetworkManagerClient::deactivate(const QString& activePath) {
   const QDBusMessage reply =
-      call(bus_, kManagerPath, kManagerInterface, QStringLiteral("DeactivateConnection"),
+      call(kService, kManagerPath, kManagerInterface, QStringLiteral("DeactivateConnection"),
            {QVariant::fromValue(QDBusObjectPath(activePath))});
   return reply.type() == QDBusMessage::ReplyMessage;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDeadlineTimer>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -8,8 +10,10 @@
 
 namespace brisklet::platform::qt {
 
-// The few NetworkManager calls the connection services make, over the given bus. Every call
-// is bounded by a short D-Bus timeout; a call that fails answers as if the object were absent.
+// The few NetworkManager calls the connection services make, over the bus at one address. The
+// bus is connected on first use, once it has shown that it answers. Every call is bounded by a
+// short D-Bus timeout and by the deadline, when one is set; a call that fails or runs out of
+// time answers as if the object were absent.
 class NetworkManagerClient {
  public:
   // NMState values that mean the machine reaches beyond its own link.
@@ -29,27 +33,47 @@ class NetworkManagerClient {
     std::uint64_t timestamp = 0;
   };
 
-  explicit NetworkManagerClient(QDBusConnection bus);
+  explicit NetworkManagerClient(QString busAddress);
+  ~NetworkManagerClient();
+  NetworkManagerClient(const NetworkManagerClient&) = delete;
+  NetworkManagerClient& operator=(const NetworkManagerClient&) = delete;
 
-  bool isPresent() const;
-  std::uint32_t state() const;
+  // Holds every later call to end by deadline (QDeadlineTimer::Forever: no deadline).
+  void setDeadline(QDeadlineTimer deadline);
+
+  bool isPresent();
+  std::uint32_t state();
   // The primary active connection's path, or an empty text when there is none.
-  QString primaryConnection() const;
-  QString activeConnectionId(const QString& activePath) const;
-  QString activeConnectionType(const QString& activePath) const;
+  QString primaryConnection();
+  QString activeConnectionId(const QString& activePath);
+  QString activeConnectionType(const QString& activePath);
   // The active connection's state; nothing when the object is gone.
-  std::optional<std::uint32_t> activeConnectionState(const QString& activePath) const;
-  std::vector<Profile> profiles() const;
+  std::optional<std::uint32_t> activeConnectionState(const QString& activePath);
+  // Whether NetworkManager keeps any profile; reads none of them.
+  bool hasProfiles();
+  // Every profile whose settings came back in time; all are asked at once, each once.
+  std::vector<Profile> profiles();
   // Starts activating a profile on whatever device suits it; the active connection's path, or
   // an empty text when NetworkManager refused.
-  QString activate(const QString& profilePath) const;
-  bool deactivate(const QString& activePath) const;
+  QString activate(const QString& profilePath);
+  bool deactivate(const QString& activePath);
 
  private:
+  // The bus, connected on first use; nothing when it is absent or does not answer.
+  const QDBusConnection* bus();
+  // The timeout for a call made now; 0 when the deadline has passed.
+  int callTimeout() const;
+  QDBusMessage call(const QString& service, const QString& path, const QString& interface,
+                    const QString& method, const QList<QVariant>& arguments = {});
   std::optional<QVariant> property(const QString& path, const QString& interface,
-                                   const QString& name) const;
+                                   const QString& name);
+  std::vector<QString> profilePaths();
 
-  QDBusConnection bus_;
+  QString address_;
+  QString connectionName_;
+  std::optional<QDBusConnection> bus_;
+  bool tried_ = false;
+  QDeadlineTimer deadline_{QDeadlineTimer::Forever};
 };
 
 }  // namespace brisklet::platform::qt

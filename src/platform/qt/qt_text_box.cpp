@@ -7,12 +7,12 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <utility>
 
 #include "platform/platform_error.h"
 #include "platform/qt/click_filter.h"
 #include "platform/qt/control_style.h"
+#include "platform/qt/cut_notice.h"
 #include "platform/qt/kept_text_edit.h"
 #include "platform/qt/link_edit.h"
 #include "platform/qt/palette_follower.h"
@@ -28,12 +28,12 @@ const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kLineEditInnerMargin = 2;
 
 QWidget* makeEditor(const ControlDesign& design, QWidget* parent,
-                    std::function<QString()> keptSelection) {
+                    std::function<QString()> keptSelection,
+                    std::function<QString(QString, qsizetype)> fitInsert) {
   if (!design.multiLine) {
     QLineEdit* edit = design.link ? new LinkEdit(parent) : new QLineEdit(parent);
     edit->setStyle(ControlStyle::instance());
-    // Qt's default of 32767 would cut a longer text and refuse typing into it.
-    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setMaxLength(static_cast<int>(QtTextBox::kLineUserLimit));
     if (design.borderless) {
       // A box without border shows its text from its very edge, so a designed width that just
       // holds its text shows all of it.
@@ -43,7 +43,7 @@ QWidget* makeEditor(const ControlDesign& design, QWidget* parent,
     }
     return edit;
   }
-  auto* edit = new KeptTextEdit(std::move(keptSelection), parent);
+  auto* edit = new KeptTextEdit(std::move(keptSelection), std::move(fitInsert), parent);
   edit->setStyle(ControlStyle::instance());
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -82,14 +82,31 @@ bool isCrLfAt(const QString& text, qsizetype i) {
   return text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
 }
 
+// The first length characters of text, without half a character at the cut.
+QString leftWhole(const QString& text, qsizetype length) {
+  if (length <= 0) {
+    return {};
+  }
+  if (length < text.size() && text[length - 1].isHighSurrogate()) {
+    --length;
+  }
+  return text.left(length);
+}
+
 [[noreturn]] void refuse() { throw PlatformError(kErrInvalidProperty, "Invalid property value"); }
 
 }  // namespace
 
 QtTextBox::QtTextBox(const ControlDesign& design, QWidget* parent, TwipsScale scale)
-    : WidgetControl(design.name, makeEditor(design, parent, [this] { return keptSelection(); }),
+    : WidgetControl(design.name,
+                    makeEditor(
+                        design, parent, [this] { return keptSelection(); },
+                        [this](QString text, qsizetype replaced) {
+                          return fitInsert(std::move(text), replaced);
+                        }),
                     scale),
       text_(QString::fromStdString(design.text)),
+      writtenLength_(text_.size()),
       backColor_(kWindowBackground) {
   if (design.backColor) {
     setBackColor(*design.backColor);
@@ -125,6 +142,11 @@ QtTextBox::QtTextBox(const ControlDesign& design, QWidget* parent, TwipsScale sc
   } else {
     QLineEdit* line = lineEdit();
     new ClickFilter(line, clicked);
+    // The editor cut a paste or drop, or refused a key, at its length limit.
+    QObject::connect(line, &QLineEdit::inputRejected, line, [this, line] {
+      cutByEditor_ = true;
+      showCutNotice(line, line->maxLength());
+    });
     if (auto* link = dynamic_cast<LinkEdit*>(line)) {
       link->onActivated = clicked;
     }
@@ -148,6 +170,7 @@ void QtTextBox::setText(const std::string& text) {
     return;
   }
   text_ = replacement;
+  writtenLength_ = text_.size();
   selStart_ = 0;
   selLength_ = 0;
   showLater(true);
@@ -289,6 +312,7 @@ void QtTextBox::showText(bool forInput) {
   } else {
     const qsizetype shown = lineShownLength(forInput);
     partShown_ = shown < text_.size();
+    lineEdit()->setMaxLength(static_cast<int>(userLimit()));
     lineEdit()->setText(partShown_ ? text_.left(shown) : text_);
   }
   showing_ = false;
@@ -322,14 +346,48 @@ void QtTextBox::takeUserEdit() {
   } else {
     edited = lineEdit()->text();
   }
+  // Qt's line editor cuts a paste at its limit without regard to characters of two units.
+  const int halfCharacter =
+      std::exchange(cutByEditor_, false) ? lineEdit()->cursorPosition() - 1 : -1;
+  const bool cutInHalf =
+      halfCharacter >= 0 && edited[halfCharacter].isHighSurrogate() &&
+      (halfCharacter + 1 == edited.size() || !edited[halfCharacter + 1].isLowSurrogate());
+  if (cutInHalf) {
+    edited.remove(halfCharacter, 1);
+  }
   if (edited == text_) {
     return;
   }
   text_ = edited;
   takeUserSelection();
+  if (cutInHalf) {
+    selStart_ = halfCharacter;
+    selLength_ = 0;
+    showLater(true);
+  }
   if (onChange) {
     onChange();
   }
+}
+
+qsizetype QtTextBox::userLimit() const {
+  const qsizetype limit = plainEdit() != nullptr ? kMultiLineUserLimit : kLineUserLimit;
+  return writtenLength_ <= limit ? limit : writtenLength_ + limit;
+}
+
+QString QtTextBox::fitInsert(QString text, qsizetype replaced) {
+  QPlainTextEdit* edit = plainEdit();
+  const qsizetype held = edit->document()->characterCount() - 1 - replaced;
+  const qsizetype limit = userLimit();
+  if (held + text.size() > limit) {
+    text = leftWhole(text, limit - held);
+    showCutNotice(edit, limit);
+  }
+  if (edit->wordWrapMode() != QTextOption::WrapAnywhere &&
+      hasWordLongerThan(text, kLongestWordWrapped)) {
+    edit->setWordWrapMode(QTextOption::WrapAnywhere);
+  }
+  return text;
 }
 
 QString QtTextBox::keptSelection() const {

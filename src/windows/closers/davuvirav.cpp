@@ -27,6 +27,10 @@ constexpr std::string_view kTimerPrompt =
 constexpr std::string_view kTimerTitle = "Enter the time for which the window remains open";
 constexpr std::string_view kTimerDefault = "12";
 constexpr std::string_view kNotPositive = "Please enter a value greater than zero";
+// Browsers hold a setTimeout delay in a signed 32-bit number of milliseconds and fire a longer
+// one at once, which would close the popup at the start instead of after the wait.
+constexpr double kLongestStaySeconds = 2147483;
+constexpr std::string_view kTooLong = "Please enter a value not greater than 2147483";
 constexpr std::string_view kResizeError = "Resize Error";
 constexpr std::string_view kNotCopied = "The text could not be copied to the clipboard.";
 
@@ -130,7 +134,11 @@ void Davuvirav::chkCloseTimer_Click() {
                                           std::string(kTimerDefault));
     // An empty or non-numeric answer (Cancel included) is no request at all: nothing is said.
     if (!timerAnswer_.empty() && platform::IsNumeric(timerAnswer_)) {
-      if (platform::LeadingNumber(timerAnswer_) > 0) {
+      const double seconds = platform::LeadingNumber(timerAnswer_);
+      if (seconds > kLongestStaySeconds) {
+        services_.messageBox.Show(std::string(kTooLong));
+        timer.setValue(0);
+      } else if (seconds > 0) {
         platform::Label& instruction = form_->label("lblInstruction");
         instruction.setFontName("Arial");
         instruction.setFontSize(9);

@@ -1,5 +1,6 @@
 #include "windows/generator/popup_generator.h"
 
+#include <chrono>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -119,6 +120,7 @@ void PopupGenerator::Form_Load() {
 
 void PopupGenerator::probeConnection() {
   platform::ConnectionServices& net = services_.connection;
+  const platform::ConnectionTimeBudget budget(net, kProbeBudget);
   if (!net.InternetGetConnectedState(nullptr, 0)) return;
   const platform::InternetHandle session =
       net.InternetOpen("", platform::kInternetOpenTypePreconfig, "", "", 0);

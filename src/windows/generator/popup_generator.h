@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -42,6 +43,10 @@ class PopupFormView;
 // the connection by asking for probeAddress.
 class PopupGenerator {
  public:
+  // The window is shown only after the connection probe, so the probe and any dial it leads to
+  // share this much time, whatever the network, the buses and NetworkManager do.
+  static constexpr std::chrono::milliseconds kProbeBudget{600};
+
   explicit PopupGenerator(const platform::Services& services,
                           std::string probeAddress = std::string(ProbeAddress));
   ~PopupGenerator();

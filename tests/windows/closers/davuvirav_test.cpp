@@ -38,6 +38,7 @@ const std::string kPrompt =
     "Please enter the number of seconds you would the window to remain open";
 const std::string kTitle = "Enter the time for which the window remains open";
 const std::string kNotPositive = "Please enter a value greater than zero";
+const std::string kTooLong = "Please enter a value not greater than 2147483";
 
 const std::vector<std::string> kFixedBoxes = {"chkCloseWindow", "chkClosewindowbtn",
                                               "chkWindowImage", "chkWindowAnywhere"};
@@ -279,32 +280,37 @@ TEST_P(TimerAnswer, AboveZeroWritesTheScriptWithTheAnswerAsTyped) {
   EXPECT_THAT(messageBox.texts, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Accepted, TimerAnswer, ::testing::Values("12", " 5", "0.5", "1e1 "));
+// 2147483 seconds is the longest wait whose milliseconds a browser's timer holds.
+INSTANTIATE_TEST_SUITE_P(Accepted, TimerAnswer,
+                         ::testing::Values("12", " 5", "0.5", "1e1 ", "2147483", "2147483.0"));
 
 class TimerRefused : public ClosersWindow,
-                     public ::testing::WithParamInterface<std::pair<std::string, bool>> {};
+                     public ::testing::WithParamInterface<std::pair<std::string, std::string>> {};
 
-// A number not above zero is told off; anything else that is not a number, Cancel included,
-// passes in silence. Either way nothing is written and no box stays checked.
+// A number not above zero, or longer than a browser's timer holds, is told off; anything else
+// that is not a number, Cancel included, passes in silence. Either way nothing is written and no
+// box stays checked.
 TEST_P(TimerRefused, WritesNothingAndLeavesEveryBoxClear) {
-  const auto& [answer, toldOff] = GetParam();
+  const auto& [answer, message] = GetParam();
   inputBox.answers.push_back(answer);
   click("chkCloseTimer");
   EXPECT_EQ(text().Text(), expected::kBanner);
   EXPECT_EQ(instruction().Caption(), kStartInstruction);
   EXPECT_THAT(checkedBoxes(), IsEmpty());
-  if (toldOff) {
-    EXPECT_THAT(messageBox.texts, ElementsAre(kNotPositive));
-  } else {
+  if (message.empty()) {
     EXPECT_THAT(messageBox.texts, IsEmpty());
+  } else {
+    EXPECT_THAT(messageBox.texts, ElementsAre(message));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, TimerRefused,
-                         ::testing::Values(std::pair{"0", true}, std::pair{"-3", true},
-                                           std::pair{" -0.0 ", true}, std::pair{"abc", false},
-                                           std::pair{"", false}, std::pair{"5 s", false},
-                                           std::pair{"&H10", false}, std::pair{"1,000", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TimerRefused,
+    ::testing::Values(std::pair{"0", kNotPositive}, std::pair{"-3", kNotPositive},
+                      std::pair{" -0.0 ", kNotPositive}, std::pair{"2147483.5", kTooLong},
+                      std::pair{"2147484", kTooLong}, std::pair{"3000000", kTooLong},
+                      std::pair{"1e308", kTooLong}, std::pair{"abc", ""}, std::pair{"", ""},
+                      std::pair{"5 s", ""}, std::pair{"&H10", ""}, std::pair{"1,000", ""}));
 
 TEST_F(ClosersWindow, TimerAsksAgainOnEveryClick) {
   inputBox.answers = {"7", "8"};
