@@ -161,11 +161,10 @@ class CloserWindowParity : public GeneratorWindowTest {
 };
 
 TEST_F(CloserWindowParity, FixedSnippetsAreTheWindowsTexts) {
-  const std::vector<std::pair<std::string, std::string>> boxes = {
-      {"link", "chkCloseWindow"},
-      {"image", "chkWindowImage"},
-      {"button", "chkClosewindowbtn"},
-      {"page", "chkWindowAnywhere"}};
+  const std::vector<std::pair<std::string, std::string>> boxes = {{"link", "chkCloseWindow"},
+                                                                  {"image", "chkWindowImage"},
+                                                                  {"button", "chkClosewindowbtn"},
+                                                                  {"page", "chkWindowAnywhere"}};
   for (const auto& [kind, box] : boxes) {
     check(box);
     const CommandRun command = runCommand({"--closer", kind});
@@ -175,7 +174,8 @@ TEST_F(CloserWindowParity, FixedSnippetsAreTheWindowsTexts) {
 }
 
 TEST_F(CloserWindowParity, TimerAnswersAreJudgedAsTheWindowJudgesThem) {
-  for (const std::string answer : {"12", " 5", "0.5", "1e2", "0", "-3", "soon", ""}) {
+  for (const std::string answer :
+       {"12", " 5", "0.5", "1e2", "0", "-3", "2147483", "3000000", "soon", ""}) {
     SCOPED_TRACE("answer \"" + answer + "\"");
     const std::string before = area();
     messageBox.texts.clear();

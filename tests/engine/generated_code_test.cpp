@@ -6,6 +6,7 @@
 #include <cctype>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "../generator/designer_defaults.h"
 #include "engine/engine_harness.h"
@@ -468,6 +469,27 @@ TEST_P(Closers, CloseThePopupTheyStandIn) {
   EXPECT_EQ(popup.Clicked, !c.click.empty());
   EXPECT_THAT(popup.ScriptErrors, IsEmpty());
   EXPECT_TRUE(popup.ClosedByScript);
+}
+
+// The longest stay the closers window takes keeps the popup open; one second more is past what
+// the engine's timer holds, so it fires at once and closes the popup as it opens: the reason the
+// window refuses it.
+TEST_F(GeneratedCode, TheLongestTimerTheClosersTakeKeepsThePopupOpen) {
+  const std::pair<std::string, bool> cases[] = {{"2147483", false}, {"2147484", true}};
+  for (const auto& [seconds, closesAtOnce] : cases) {
+    SCOPED_TRACE(seconds);
+    PopupSettings settings = settingsWith([](PopupSettings&) {});
+    settings.PopupUrl = harness_->baseUrl() + "popup.html";
+    LaunchRequest request = requestFor(settings);
+    request.Pages["/popup.html"] = "<html><head><title>popup</title>" +
+                                   closers::TimerScript(seconds) + "<p>popup</p></body></html>";
+    request.SettleMs = 1500;
+    const LaunchReport report = harness_->run(request);
+
+    ASSERT_THAT(report.Windows, SizeIs(1));
+    EXPECT_THAT(report.Windows[0].ScriptErrors, IsEmpty());
+    EXPECT_EQ(report.Windows[0].ClosedByScript, closesAtOnce);
+  }
 }
 
 std::string inBody(const std::string& snippet) {

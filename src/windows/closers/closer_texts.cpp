@@ -109,4 +109,8 @@ std::string TimerScript(std::string_view answer) {
   });
 }
 
+std::string_view NotPositiveMessage() { return "Please enter a value greater than zero"; }
+
+std::string_view TooLongMessage() { return "Please enter a value not greater than 2147483"; }
+
 }  // namespace brisklet::closers

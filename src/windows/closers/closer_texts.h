@@ -36,4 +36,11 @@ std::string AnywhereSnippet();
 std::string TimerInstruction();
 std::string TimerScript(std::string_view answer);
 
+// Browsers hold a setTimeout delay in a signed 32-bit number of milliseconds and fire a longer
+// one at once, which would close the popup as soon as it opens: the longest stay the timer
+// takes, in seconds, and the timer's two refusals.
+inline constexpr double kLongestStaySeconds = 2147483;
+std::string_view NotPositiveMessage();
+std::string_view TooLongMessage();
+
 }  // namespace brisklet::closers

@@ -26,11 +26,6 @@ constexpr std::string_view kTimerPrompt =
     "Please enter the number of seconds you would the window to remain open";
 constexpr std::string_view kTimerTitle = "Enter the time for which the window remains open";
 constexpr std::string_view kTimerDefault = "12";
-constexpr std::string_view kNotPositive = "Please enter a value greater than zero";
-// Browsers hold a setTimeout delay in a signed 32-bit number of milliseconds and fire a longer
-// one at once, which would close the popup at the start instead of after the wait.
-constexpr double kLongestStaySeconds = 2147483;
-constexpr std::string_view kTooLong = "Please enter a value not greater than 2147483";
 constexpr std::string_view kResizeError = "Resize Error";
 constexpr std::string_view kNotCopied = "The text could not be copied to the clipboard.";
 
@@ -136,7 +131,7 @@ void Davuvirav::chkCloseTimer_Click() {
     if (!timerAnswer_.empty() && platform::IsNumeric(timerAnswer_)) {
       const double seconds = platform::LeadingNumber(timerAnswer_);
       if (seconds > kLongestStaySeconds) {
-        services_.messageBox.Show(std::string(kTooLong));
+        services_.messageBox.Show(std::string(TooLongMessage()));
         timer.setValue(0);
       } else if (seconds > 0) {
         platform::Label& instruction = form_->label("lblInstruction");
@@ -145,7 +140,7 @@ void Davuvirav::chkCloseTimer_Click() {
         instruction.setCaption(TimerInstruction());
         form_->textBox("txtHTML1").setText(TimerScript(timerAnswer_));
       } else {
-        services_.messageBox.Show(std::string(kNotPositive));
+        services_.messageBox.Show(std::string(NotPositiveMessage()));
         timer.setValue(0);
       }
     }
