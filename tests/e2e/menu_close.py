@@ -62,10 +62,12 @@ def case_with_closers(program):
              lambda: program.window_id(GENERATOR_CAPTION) is None)
     program.run("xdotool", "windowactivate", "--sync", closers)
     click(program, closers, CLOSE_WINDOW)
-    wait_for("the closers window to close", lambda: program.window_id(CLOSERS_CAPTION) is None)
+    # That was the program's last window, so the program ends with it (the lifetime cases check
+    # that it does); here it must only not have crashed on the way.
+    wait_for("the closers window to close",
+             lambda: program.process.poll() is not None
+             or program.window_id(CLOSERS_CAPTION) is None)
     time.sleep(1)
-    # Whether the program then ends is the business of the lifetime cases; here it must not
-    # have crashed on the way.
     if program.process.poll() not in (None, 0):
         raise CaseFailed(f"the program ended with code {program.process.returncode}")
     check_output(program)
