@@ -64,9 +64,13 @@ def case_with_closers(program):
     click(program, closers, CLOSE_WINDOW)
     # That was the program's last window, so the program ends with it (the lifetime cases check
     # that it does); here it must only not have crashed on the way.
-    wait_for("the closers window to close",
-             lambda: program.process.poll() is not None
-             or program.window_id(CLOSERS_CAPTION) is None)
+    def closed():
+        try:
+            return program.window_id(CLOSERS_CAPTION) is None
+        except CaseFailed:  # the program has ended
+            return True
+
+    wait_for("the closers window to close", closed)
     time.sleep(1)
     if program.process.poll() not in (None, 0):
         raise CaseFailed(f"the program ended with code {program.process.returncode}")
