@@ -6,6 +6,7 @@
 // 3 "In Back", 4 location setting "no"; byte 1: the eight feature boxes in table order;
 // byte 2: bits 0-3 the launch-mode menu marks, bits 4-5 the launch mode of the raw record.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,6 +21,7 @@
 #include "generator/name_checks.h"
 #include "generator/popup_script.h"
 #include "generator/popup_settings.h"
+#include "generator/script_text.h"
 
 namespace brisklet::fuzz {
 namespace {
@@ -91,7 +93,7 @@ void checkScript(const PopupSettings& s, std::string_view location) {
       ";TopPosition=" + s.TopText + ";}settings=";
   const std::string features = "+ LeftPosition + '" + expectedFeatureList(s, location) + "';";
   const std::string open = window + "=window.open('',myname,settings);";
-  const std::string load = window + ".location='" + s.PopupUrl + "';";
+  const std::string load = window + ".location='" + generator::ScriptStringText(s.PopupUrl) + "';";
   const std::string focus = "if(infocus=='" + std::string(generator::FocusMode(s)) + "'){" +
                             (s.FocusFront ? window + ".focus();" + load
                                           : window + ".blur();" + load + window + ".blur();") +
@@ -103,10 +105,8 @@ void checkScript(const PopupSettings& s, std::string_view location) {
     Require(contains(script, piece), "script carries every typed text unchanged");
   }
 
-  if (HasLineBreak(name) || HasLineBreak(s.PopupUrl) || HasLineBreak(s.TopText) ||
-      HasLineBreak(s.LeftText)) {
-    return;
-  }
+  // The address is escaped; only the texts the checks refuse can still break a line.
+  if (HasLineBreak(name) || HasLineBreak(s.TopText) || HasLineBreak(s.LeftText)) return;
   const std::vector<std::string_view> lines = SplitCrLf(script);
   Require(lines.size() == 23, "script has 23 lines when no field holds a line break");
   for (std::string_view line : lines) Require(!HasLineBreak(line), "no stray CR or LF");
@@ -122,9 +122,9 @@ void checkScript(const PopupSettings& s, std::string_view location) {
 
 void checkLaunchCode(const PopupSettings& s) {
   const std::string code = generator::BuildLaunchCode(s);
-  const std::string call = s.FunctionName + "('" + s.PopupUrl + "','" + s.WindowName + "','" +
-                           s.WidthText + "','" + s.HeightText + "','" +
-                           std::string(generator::PositionMode(s)) + "','" +
+  const std::string call = s.FunctionName + "('" + generator::SnippetStringText(s.PopupUrl) +
+                           "','" + s.WindowName + "','" + s.WidthText + "','" + s.HeightText +
+                           "','" + std::string(generator::PositionMode(s)) + "','" +
                            std::string(generator::FocusMode(s)) + "');";
   std::string expected;
   switch (s.Mode) {
@@ -142,9 +142,8 @@ void checkLaunchCode(const PopupSettings& s) {
       break;
   }
   Require(code == expected, "snippet is its mode's frame around the call with the typed texts");
-  const bool typedBreak = HasLineBreak(s.FunctionName) || HasLineBreak(s.PopupUrl) ||
-                          HasLineBreak(s.WindowName) || HasLineBreak(s.WidthText) ||
-                          HasLineBreak(s.HeightText);
+  const bool typedBreak = HasLineBreak(s.FunctionName) || HasLineBreak(s.WindowName) ||
+                          HasLineBreak(s.WidthText) || HasLineBreak(s.HeightText);
   Require(typedBreak || !HasLineBreak(code), "snippet has no line break unless a field does");
 }
 
@@ -204,15 +203,20 @@ void throughTheChecks(const std::vector<std::string>& fields, const Switches& sw
 
   const std::string& name = fields[kName];
   const std::string window = trimmedOfSpaces(fields[kWindow]);
-  const bool goOn = !name.empty() && isValidName(name) && window.find(' ') == std::string::npos &&
-                    isValidName(window);
+  bool numbers = true;
+  for (int box = kWidth; box < kSwitches; ++box) {
+    numbers = numbers && generator::IsNumberText(boxes[box]);
+  }
+  const bool nameOk = !name.empty() && isValidName(name) && generator::IsScriptName(name);
+  const bool goOn = nameOk && window.find(' ') == std::string::npos && isValidName(window) &&
+                    generator::IsSnippetName(window) && numbers;
   const bool answeredGoOn = generator::ValidatePopupSettings(form) == generator::CheckAnswer::GoOn;
   Require(answeredGoOn == goOn, "the checks stop exactly for the refused names");
   if (name.empty()) {
     Require(!form.events.empty() && form.events.back() == "focus:txtFunctionname",
             "an empty function name sends the focus to its box");
   }
-  if (!name.empty() && isValidName(name)) {
+  if (nameOk) {
     Require(form.text(generator::kTxtPopupname) == window, "window name written back trimmed");
   }
   if (!goOn) return;
@@ -231,6 +235,13 @@ void throughTheChecks(const std::vector<std::string>& fields, const Switches& sw
   checkFeatures(settings, sw);
   Require(settings.Mode == expectedMode(sw), "the first marked menu item gives the mode");
   checkTexts(settings, sw);
+  // Accepted texts cannot end the script element or the snippet's attribute early.
+  const std::string script = generator::BuildPopupScript(settings, "no");
+  Require(script.find("</script") == script.size() - 9, "one end of the script element");
+  Require(SplitCrLf(script).size() == 23, "an accepted script always has 23 lines");
+  const std::string code = generator::BuildLaunchCode(settings);
+  Require(!HasLineBreak(code), "an accepted snippet has no line break");
+  Require(std::count(code.begin(), code.end(), '"') == 2, "one attribute, quoted once");
 }
 
 // The builders on their own also see what the checks refuse (spaces, refused characters).

@@ -95,7 +95,8 @@ class LocalOnly : public QWebEngineUrlRequestInterceptor {
   void interceptRequest(QWebEngineUrlRequestInfo& info) override {
     if (isLocal(info.requestUrl())) return;
     info.block(true);
-    if (refused != nullptr) refused->push_back(utf8(info.requestUrl().toString()));
+    if (refused != nullptr)
+      refused->push_back(utf8(info.requestUrl().toString(QUrl::FullyEncoded)));
   }
   std::vector<std::string>* refused = nullptr;
 };
@@ -248,7 +249,7 @@ void EngineHarness::Impl::adopt(QWebEngineNewWindowRequest& windowRequest,
   window.UserInitiated = windowRequest.isUserInitiated();
   const QRect geometry = windowRequest.requestedGeometry();
   window.RequestedGeometry = {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
-  window.RequestedUrl = utf8(windowRequest.requestedUrl().toString());
+  window.RequestedUrl = utf8(windowRequest.requestedUrl().toString(QUrl::FullyEncoded));
   report_->Windows.push_back(window);
   const std::size_t index = report_->Windows.size() - 1;
 
@@ -264,7 +265,7 @@ void EngineHarness::Impl::adopt(QWebEngineNewWindowRequest& windowRequest,
   };
   page->onNavigation = [this, report, index](const QUrl& target) {
     touch();
-    report->Windows[index].Navigations.push_back(utf8(target.toString()));
+    report->Windows[index].Navigations.push_back(utf8(target.toString(QUrl::FullyEncoded)));
   };
   QObject::connect(page, &QWebEnginePage::loadStarted, page, [this, &popup] {
     touch();

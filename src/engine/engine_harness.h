@@ -6,7 +6,8 @@
 // How to use it:
 //
 //   // A QGuiApplication (or QApplication) exists; headless runs use QT_QPA_PLATFORM=offscreen.
-//   // Running as root, the caller's environment has QTWEBENGINE_DISABLE_SANDBOX=1.
+//   // As root the engine starts only with its sandbox off, which is the caller's environment's
+//   // business (scripts/env.sh); the harness never changes it.
 //   brisklet::engine::EngineHarness harness;            // its own off-the-record profile
 //   brisklet::engine::LaunchRequest request;
 //   request.ScriptBlock = BuildPopupScript(settings, "no");
@@ -126,7 +127,8 @@ struct OpenedWindow {
   Rect RequestedGeometry;    // as the page asked for it, in CSS pixels; empty when it asked none
   std::string RequestedUrl;  // the address window.open asked for (empty or "about:blank")
   // Addresses the window was sent to after it opened, in order (the generated code's
-  // `window.location=` assignment arrives here), exactly as the engine requested them.
+  // `window.location=` assignment arrives here), as the engine requested them (its canonical
+  // form, fully percent-encoded).
   std::vector<std::string> Navigations;
   bool Clicked = false;         // PopupClickSelector matched and was clicked
   bool ClosedByScript = false;  // the window's page asked to close (window.close(), self.close())

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "generator/script_text.h"
+
 namespace brisklet::generator {
 
 namespace {
@@ -15,9 +17,9 @@ std::string concat(std::initializer_list<std::string_view> pieces) {
 }
 
 std::string launchCall(const PopupSettings& settings) {
-  return concat({settings.FunctionName, "('", settings.PopupUrl, "','", settings.WindowName, "','",
-                 settings.WidthText, "','", settings.HeightText, "','", PositionMode(settings),
-                 "','", FocusMode(settings), "');"});
+  return concat({settings.FunctionName, "('", SnippetStringText(settings.PopupUrl), "','",
+                 settings.WindowName, "','", settings.WidthText, "','", settings.HeightText, "','",
+                 PositionMode(settings), "','", FocusMode(settings), "');"});
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "generator/name_checks.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "generator/popup_form.h"
 #include "platform/conversions.h"
 
 namespace brisklet::generator {
@@ -13,15 +18,77 @@ constexpr std::string_view kRefusedCharsInFunctionName =
 constexpr std::string_view kNoWindowName =
     "A window name is optional, but windows without names will open multiple instances when a "
     "link is re-clicked.";
+constexpr std::string_view kNotAScriptName =
+    "Function names must begin with a letter (A-Z) or an underscore, go on with letters, digits "
+    "or underscores, and cannot be a word JavaScript reserves.";
 constexpr std::string_view kSpaceInWindowName = "Window names cannot contain spaces.";
 constexpr std::string_view kRefusedCharsInWindowName =
     "Window names cannot contain special characters.";
 
+constexpr std::string_view kNotANumber = " must be a number, such as 300, -20 or 12.5.";
+
+// Words a function declaration cannot take: the language's reserved words and literals, and the
+// globals that cannot be redeclared or that the generated script itself uses (a function named
+// "open" would replace window.open and call itself; one named "Math" or "screen" would hide
+// what the position code reads).
+constexpr std::array<std::string_view, 60> kReservedNames = {
+    "await",     "break",   "case",       "catch",     "class",     "const",    "continue",
+    "debugger",  "default", "delete",     "do",        "else",      "enum",     "export",
+    "extends",   "false",   "finally",    "for",       "function",  "if",       "implements",
+    "import",    "in",      "instanceof", "interface", "let",       "new",      "null",
+    "package",   "private", "protected",  "public",    "return",    "static",   "super",
+    "switch",    "this",    "throw",      "true",      "try",       "typeof",   "var",
+    "void",      "while",   "with",       "yield",     "undefined", "NaN",      "Infinity",
+    "arguments", "eval",    "window",     "self",      "document",  "location", "top",
+    "open",      "screen",  "Math",       "settings"};
+
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The size and position boxes with the caption their message names.
+struct NumberBox {
+  std::string_view TextBox;
+  std::string_view Caption;
+};
+constexpr std::array<NumberBox, 4> kNumberBoxes{
+    {{kTxtWidth, "Width"}, {kTxtHeight, "Height"}, {kTxtTop, "Top"}, {kTxtLeft, "Left"}}};
+
 }  // namespace
 
+bool IsScriptName(std::string_view name) {
+  if (name.empty() || !(isAsciiLetter(name[0]) || name[0] == '_')) return false;
+  for (char c : name) {
+    if (!(isAsciiLetter(c) || isDigit(c) || c == '_')) return false;
+  }
+  return std::find(kReservedNames.begin(), kReservedNames.end(), name) == kReservedNames.end() &&
+         name != "LeftPosition" && name != "TopPosition";
+}
+
+bool IsNumberText(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const std::size_t digits = i;
+  while (i < text.size() && isDigit(text[i])) ++i;
+  if (i == digits) return false;
+  if (i < text.size() && text[i] == '.') {
+    const std::size_t fraction = ++i;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    if (i == fraction) return false;
+  }
+  return i == text.size();
+}
+
+bool IsSnippetName(std::string_view name) {
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return c == '"' || byte < 0x20 || byte == 0x7F;
+  });
+}
+
 bool IsValidString(std::string_view text, std::string_view set) {
-  for (char c : set) {
-    if (text.find(c) != std::string_view::npos) return false;
+  const std::u32string characters = platform::CodePoints(text);
+  for (char32_t c : platform::CodePoints(set)) {
+    if (characters.find(c) != std::u32string::npos) return false;
   }
   return true;
 }
@@ -37,6 +104,10 @@ CheckAnswer ValidatePopupSettings(PopupForm& form) {
     form.showMessage(std::string(kRefusedCharsInFunctionName));
     return CheckAnswer::Stop;
   }
+  if (!IsScriptName(functionName)) {
+    form.showMessage(std::string(kNotAScriptName));
+    return CheckAnswer::Stop;
+  }
 
   const std::string typedWindowName = form.text(kTxtPopupname);
   if (typedWindowName.empty()) form.showMessage(std::string(kNoWindowName));
@@ -47,9 +118,15 @@ CheckAnswer ValidatePopupSettings(PopupForm& form) {
     form.showMessage(std::string(kSpaceInWindowName));
     return CheckAnswer::Stop;
   }
-  if (!IsValidString(windowName, InvalidNameChars)) {
+  if (!IsValidString(windowName, InvalidNameChars) || !IsSnippetName(windowName)) {
     form.showMessage(std::string(kRefusedCharsInWindowName));
     return CheckAnswer::Stop;
+  }
+  for (const NumberBox& box : kNumberBoxes) {
+    if (!IsNumberText(form.text(box.TextBox))) {
+      form.showMessage(std::string(box.Caption) + std::string(kNotANumber));
+      return CheckAnswer::Stop;
+    }
   }
   return CheckAnswer::GoOn;
 }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "generator/builtin_texts.h"
+#include "generator/script_text.h"
 
 namespace brisklet::generator {
 
@@ -37,7 +38,7 @@ std::string featureList(const PopupSettings& settings, std::string_view location
 
 std::string focusStatements(const PopupSettings& settings) {
   const std::string window = settings.FunctionName + "Window";
-  const std::string load = window + ".location='" + settings.PopupUrl + "';";
+  const std::string load = window + ".location='" + ScriptStringText(settings.PopupUrl) + "';";
   if (settings.FocusFront) return window + ".focus();" + load;
   return window + ".blur();" + load + window + ".blur();";
 }

@@ -1,7 +1,9 @@
 #include "platform/conversions.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cwctype>
 #include <limits>
 #include <optional>
 
@@ -165,6 +167,51 @@ double LeadingNumber(std::string_view text) {
   const double value = decimalValue(rest.substr(0, length));
   if (!std::isfinite(value)) throwOverflow();
   return value;
+}
+
+std::u32string CodePoints(std::string_view utf8) {
+  std::u32string points;
+  points.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 0;
+    char32_t point = length == 1   ? lead
+                     : length == 2 ? lead & 0x1F
+                     : length == 3 ? lead & 0x0F
+                                   : lead & 0x07;
+    bool valid = length != 0 && i + length <= utf8.size();
+    for (std::size_t k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      valid = (next >> 6) == 0x2;
+      point = (point << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    valid = valid && point >= kSmallest[length] && point <= 0x10FFFF &&
+            (point < 0xD800 || point > 0xDFFF);
+    if (!valid) {
+      points += static_cast<char32_t>(0xDC00 + lead);
+      ++i;
+      continue;
+    }
+    points += point;
+    i += length;
+  }
+  return points;
+}
+
+char32_t FoldCase(char32_t c) {
+  if (c < 0x80) return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+  // The C.UTF-8 locale carries the Unicode case mappings and is built into the C library.
+  static const locale_t kUnicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+  if (kUnicode == locale_t{} || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return c;
+  const auto wide = static_cast<wint_t>(c);
+  return static_cast<char32_t>(towlower_l(towupper_l(wide, kUnicode), kUnicode));
 }
 
 std::string TrimSpaces(std::string_view text) {

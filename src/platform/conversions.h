@@ -34,6 +34,16 @@ bool IsNumeric(std::string_view text);
 // too large for a double throws PlatformError(kErrOverflow).
 double LeadingNumber(std::string_view text);
 
+// The characters of a UTF-8 text, one code point each. A byte that does not belong to a valid
+// UTF-8 sequence stands for itself as 0xDC00 + byte (a value no decoded character takes), so
+// texts with broken bytes still compare character by character and never equal a real letter.
+std::u32string CodePoints(std::string_view utf8);
+
+// The case-folded form of a character, so that two characters that differ only in letter case
+// fold alike: the lower-case form of its upper-case form, by the Unicode simple case mappings
+// ("Ä" and "ä" give "ä", "Σ", "σ" and "ς" give "σ"). Not locale-dependent.
+char32_t FoldCase(char32_t c);
+
 // Removes leading and trailing space characters (only the space, not tabs).
 std::string TrimSpaces(std::string_view text);
 

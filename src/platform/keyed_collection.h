@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/conversions.h"
 #include "platform/platform_error.h"
 
 namespace brisklet::platform {
@@ -16,9 +17,9 @@ namespace brisklet::platform {
 using IndexKey = std::variant<std::string_view, long>;
 
 // An ordered collection, in the order of adding, whose elements may carry a text key. Keys are
-// unique and compare without regard to letter case; only the ASCII letters are folded (other
-// bytes of a UTF-8 key compare as they are), which covers every name the windows use. An empty
-// key means "no key". Positions are 1-based and close up after a Remove.
+// unique and compare without regard to letter case, character by character (UTF-8 keys; every
+// letter is folded, "Äpfel" and "äPFEL" are one key). An empty key means "no key". Positions are
+// 1-based and close up after a Remove.
 template <class T>
 class KeyedCollection {
  public:
@@ -45,7 +46,11 @@ class KeyedCollection {
  private:
   static constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
 
-  static char fold(char c) noexcept { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+  static std::u32string folded(std::string_view key) {
+    std::u32string points = CodePoints(key);
+    for (char32_t& point : points) point = FoldCase(point);
+    return points;
+  }
 
   struct FoldedHash {
     using is_transparent = void;
@@ -65,10 +70,10 @@ class KeyedCollection {
 
 template <class T>
 std::size_t KeyedCollection<T>::FoldedHash::operator()(std::string_view key) const noexcept {
-  // FNV-1a over the folded bytes, so that keys equal without regard to case hash alike.
+  // FNV-1a over the folded characters, so that keys equal without regard to case hash alike.
   std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : key) {
-    hash ^= static_cast<unsigned char>(fold(c));
+  for (const char32_t c : folded(key)) {
+    hash ^= static_cast<std::uint64_t>(c);
     hash *= 1099511628211ull;
   }
   return static_cast<std::size_t>(hash);
@@ -77,11 +82,7 @@ std::size_t KeyedCollection<T>::FoldedHash::operator()(std::string_view key) con
 template <class T>
 bool KeyedCollection<T>::FoldedEqual::operator()(std::string_view a,
                                                  std::string_view b) const noexcept {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (fold(a[i]) != fold(b[i])) return false;
-  }
-  return true;
+  return folded(a) == folded(b);
 }
 
 template <class T>

@@ -8,6 +8,7 @@
 
 #include "expected_instructions.h"
 #include "generator/name_checks.h"
+#include "generator/script_text.h"
 #include "generator_window_fixture.h"
 
 // A seeded run of thousands of random user actions on the generator window: ticks, typing,
@@ -25,10 +26,12 @@ constexpr std::array kBoxes = {"chkPopupsize", "chkFullscreen", "chkPosition",  
 constexpr std::array kNameBoxes = {"txtFunctionname", "txtPopupname", "txtPopupURL"};
 constexpr std::array kMenuItems = {"mnuStandardLink", "mnuButtonclick", "mnuOnLoad", "mnuUnload"};
 
-// Letters, digits and multi-byte text first, then blanks and refused characters; no line breaks.
-constexpr std::size_t kSafePieces = 8;
-const std::array<std::string, 13> kPieces = {
-    "a", "Z", "7", "_", "\xC3\xA9", "\xE4\xB8\xAD", "http://", "-", " ", "@", "'", "/", ";"};
+// Pieces of script names first (a name that starts with a digit is still refused), then
+// multi-byte text, blanks and refused characters; no line breaks.
+constexpr std::size_t kSafePieces = 6;
+const std::array<std::string, 15> kPieces = {
+    "a",       "Z", "_", "7", "q", "Y", "\xC3\xA9", "\xE4\xB8\xAD",
+    "http://", "-", " ", "@", "'", "/", ";"};
 
 class SoakTest : public GeneratorWindowTest {
  protected:
@@ -52,9 +55,10 @@ class SoakTest : public GeneratorWindowTest {
     const bool centred =
         checkBox("chkAutocenter").Value() != 0 && checkBox("chkFullscreen").Value() == 0;
     const std::string call = textBox("txtFunctionname").Text() + "('" +
-                             textBox("txtPopupURL").Text() + "','" +
-                             textBox("txtPopupname").Text() + "','" + textBox("txtWidth").Text() +
-                             "','" + textBox("txtHeight").Text() + "','" +
+                             brisklet::generator::SnippetStringText(textBox("txtPopupURL").Text()) +
+                             "','" + textBox("txtPopupname").Text() + "','" +
+                             textBox("txtWidth").Text() + "','" + textBox("txtHeight").Text() +
+                             "','" +
                              (random    ? "random"
                               : centred ? "center"
                                         : "") +
@@ -72,8 +76,9 @@ class SoakTest : public GeneratorWindowTest {
     window.erase(window.find_last_not_of(' ') + 1);
     return !name.empty() &&
            brisklet::generator::IsValidString(name, brisklet::generator::InvalidNameChars) &&
-           window.find(' ') == std::string::npos &&
-           brisklet::generator::IsValidString(window, brisklet::generator::InvalidNameChars);
+           brisklet::generator::IsScriptName(name) && window.find(' ') == std::string::npos &&
+           brisklet::generator::IsValidString(window, brisklet::generator::InvalidNameChars) &&
+           brisklet::generator::IsSnippetName(window);
   }
 
   void expectInvariants(int cycle, const std::string& action) {

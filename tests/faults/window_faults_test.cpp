@@ -27,6 +27,14 @@ std::string megabyteOf(char lead) {
   return text;
 }
 
+// A megabyte of one piece after the lead: the function name takes ASCII letters only, the
+// size and position boxes digits only.
+std::string megabyteOf(char lead, const std::string& piece) {
+  std::string text(1, lead);
+  while (text.size() < kMegabyte) text += piece;
+  return text;
+}
+
 bool contains(const std::string& text, const std::string& piece) {
   return text.find(piece) != std::string::npos;
 }
@@ -45,13 +53,14 @@ class WindowFaultsTest : public GeneratorWindowTest {
 };
 
 TEST_F(WindowFaultsTest, MegabyteInEveryBoxGoesIntoBothTextsAndTheClipboardUnchanged) {
-  const std::string name = megabyteOf('f');
+  const std::string name = megabyteOf('f', "ab_9");
   const std::string windowName = megabyteOf('w');
   const std::string url = megabyteOf('u');
-  const std::string width = megabyteOf('W');
-  const std::string height = megabyteOf('H');
-  const std::string top = megabyteOf('T');
-  const std::string left = megabyteOf('L');
+  // The size and position boxes take numbers only: a megabyte of digits each.
+  const std::string width = megabyteOf('3', "0");
+  const std::string height = megabyteOf('4', "0");
+  const std::string top = megabyteOf('1', "0");
+  const std::string left = megabyteOf('2', "0");
   textBox("txtFunctionname").setText(name);
   textBox("txtPopupname").setText(windowName);
   textBox("txtPopupURL").setText(url);

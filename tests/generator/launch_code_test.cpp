@@ -67,14 +67,14 @@ TEST(LaunchCode, EmptyWindowNameGivesTwoApostrophes) {
   EXPECT_EQ(launchCallOf(settings), "tovaPopup('http://','','300','400','','front');");
 }
 
-TEST(LaunchCode, TypedTextsGoInUnchanged) {
+TEST(LaunchCode, TheAddressIsEscapedWhereItWouldEndTheAttributeOrBeDecoded) {
   PopupSettings settings = designerDefaults();
-  settings.WidthText = "wide";
-  settings.HeightText = " 40";
-  settings.PopupUrl = "http://a.example/\"q'";
+  settings.WidthText = "wide";  // the checks refuse it; the builder writes what it is given
+  settings.HeightText = "40";
+  settings.PopupUrl = "http://a.example/\"q'%27&#39;&amp;?a=1&b=2";
   EXPECT_EQ(launchCallOf(settings),
-            "tovaPopup('http://a.example/\"q'','tovaWindow','wide',' 40',"
-            "'','front');");
+            "tovaPopup('http://a.example/\\x22q\\x27\\x2527\\x26#39;\\x26amp;?a=1&b=2',"
+            "'tovaWindow','wide','40','','front');");
 }
 
 TEST(LaunchCode, FullScreenStillPassesSizeAndPosition) {

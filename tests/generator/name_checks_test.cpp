@@ -36,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ValidStringCase{"my popup-1.x(\"y\")", std::string(InvalidNameChars), true},
                       ValidStringCase{"\tname\t", std::string(InvalidNameChars), true},
                       ValidStringCase{"a,b@c", "", true}, ValidStringCase{"", "", true},
-                      ValidStringCase{"abc", "A", true}, ValidStringCase{"abc", "xyc", false}));
+                      ValidStringCase{"abc", "A", true}, ValidStringCase{"abc", "xyc", false},
+                      // Characters, not bytes: "è" and "é" share their first UTF-8 byte.
+                      ValidStringCase{"\xC3\xA8", "\xC3\xA9", true},
+                      ValidStringCase{"caf\xC3\xA9", "\xC3\xA9", false},
+                      ValidStringCase{"\xE4\xB8\xAD", "\xE4\xB8\xAE\xE4", true}));
 
 TEST(InvalidNameChars, AreExactlyTheElevenRefusedCharacters) {
   const std::string expected = "@#$%^&\\/;,'";
@@ -65,6 +69,9 @@ constexpr const char* kBadFunctionName =
 constexpr const char* kNoWindowName =
     "message:A window name is optional, but windows without names will open multiple instances "
     "when a link is re-clicked.";
+constexpr const char* kNotAScriptName =
+    "message:Function names must begin with a letter (A-Z) or an underscore, go on with letters, "
+    "digits or underscores, and cannot be a word JavaScript reserves.";
 constexpr const char* kSpaceInWindowName = "message:Window names cannot contain spaces.";
 constexpr const char* kBadWindowName = "message:Window names cannot contain special characters.";
 
@@ -126,8 +133,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 CheckAnswer::Stop,
                                 {kBadFunctionName},
                                 "  a b  "},
-                      CheckCase{"SpaceHyphenDigitInFunctionNamePass",
+                      CheckCase{"SpaceHyphenDigitInFunctionNameStop",
                                 "1 tova-Popup.x",
+                                "  a b  ",
+                                CheckAnswer::Stop,
+                                {kNotAScriptName},
+                                "  a b  "},
+                      CheckCase{"UnderscoresAndDigitsInFunctionNamePass",
+                                "_tova_Popup2",
                                 "tovaWindow",
                                 CheckAnswer::GoOn,
                                 {trimmedTo("tovaWindow")},
@@ -150,12 +163,24 @@ INSTANTIATE_TEST_SUITE_P(
                                 CheckAnswer::GoOn,
                                 {trimmedTo("tovaWindow")},
                                 "tovaWindow"},
-                      CheckCase{"TabsAroundWindowNameStay",
+                      CheckCase{"TabsAroundWindowNameStayAndAreRefused",
                                 "tovaPopup",
                                 "\ttovaWindow\t",
-                                CheckAnswer::GoOn,
-                                {trimmedTo("\ttovaWindow\t")},
+                                CheckAnswer::Stop,
+                                {trimmedTo("\ttovaWindow\t"), kBadWindowName},
                                 "\ttovaWindow\t"},
+                      CheckCase{"DoubleQuoteInWindowNameStops",
+                                "tovaPopup",
+                                "tova\"Window",
+                                CheckAnswer::Stop,
+                                {trimmedTo("tova\"Window"), kBadWindowName},
+                                "tova\"Window"},
+                      CheckCase{"LineBreakInWindowNameStops",
+                                "tovaPopup",
+                                "tova\r\nWindow",
+                                CheckAnswer::Stop,
+                                {trimmedTo("tova\r\nWindow"), kBadWindowName},
+                                "tova\r\nWindow"},
                       CheckCase{"SpaceInsideWindowNameStopsAfterTrim",
                                 "tovaPopup",
                                 " tova Window ",
@@ -175,6 +200,68 @@ INSTANTIATE_TEST_SUITE_P(
                                 {trimmedTo("a ,b"), kSpaceInWindowName},
                                 "a ,b"}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return info.param.label; });
+
+TEST(ScriptNames, AreAsciiIdentifiersThatAreNotReserved) {
+  for (const char* name : {"tovaPopup", "_x", "a1", "Popup_2", "openPopup", "myScreen"}) {
+    EXPECT_TRUE(IsScriptName(name)) << name;
+  }
+  for (const char* name : {"", "1popup", "my popup", "my-popup", "a.b", "caf\xC3\xA9",
+                           "a\xC2\xA0"
+                           "b",
+                           "function", "var", "class", "null", "undefined", "open", "screen",
+                           "Math", "settings", "LeftPosition", "location"}) {
+    EXPECT_FALSE(IsScriptName(name)) << name;
+  }
+}
+
+TEST(NumberTexts, AreOptionallySignedWholeOrDecimalNumbers) {
+  for (const char* text : {"300", "0", "-20", "+5", "12.5", "-0.25", "007"}) {
+    EXPECT_TRUE(IsNumberText(text)) << text;
+  }
+  for (const char* text : {"", "abc", "0;alert(1)//", " 300", "300 ", "1e3", ".5", "5.", "-",
+                           "&H10", "1,5", "30'0", "12px"}) {
+    EXPECT_FALSE(IsNumberText(text)) << text;
+  }
+}
+
+struct NumberBoxCase {
+  std::string box;
+  std::string text;
+  std::string message;
+};
+
+class NumberChecks : public ::testing::TestWithParam<NumberBoxCase> {};
+
+// After the names, the four size and position boxes in order; the first that is not a number
+// stops Generate under its own caption.
+TEST_P(NumberChecks, StopAtTheFirstBoxThatIsNotANumber) {
+  fakes::FakePopupForm form;
+  form.setText("txtLeft", "oops");  // reported only when the boxes before it pass
+  form.setText(GetParam().box, GetParam().text);
+  form.events.clear();
+  EXPECT_EQ(ValidatePopupSettings(form), CheckAnswer::Stop);
+  EXPECT_THAT(form.events, ElementsAreArray({trimmedTo("tovaWindow"), GetParam().message}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumberChecks,
+    ::testing::Values(NumberBoxCase{"txtWidth", "wide",
+                                    "message:Width must be a number, such as 300, -20 or 12.5."},
+                      NumberBoxCase{"txtHeight", "4'0",
+                                    "message:Height must be a number, such as 300, -20 or 12.5."},
+                      NumberBoxCase{"txtTop", "0;alert(1)//",
+                                    "message:Top must be a number, such as 300, -20 or 12.5."},
+                      NumberBoxCase{"txtLeft", "abc",
+                                    "message:Left must be a number, such as 300, -20 or 12.5."}));
+
+TEST(NumberChecks, NumbersOfEveryAcceptedFormGoOn) {
+  fakes::FakePopupForm form;
+  form.setText("txtWidth", "300.5");
+  form.setText("txtHeight", "+400");
+  form.setText("txtTop", "-10");
+  form.setText("txtLeft", "0");
+  EXPECT_EQ(ValidatePopupSettings(form), CheckAnswer::GoOn);
+}
 
 }  // namespace
 }  // namespace brisklet::generator

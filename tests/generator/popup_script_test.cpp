@@ -173,17 +173,19 @@ TEST(PopupScript, PositionBranchesAreAlwaysWrittenAndOnlyLeftAndTopVary) {
       << lines[17];
 }
 
-TEST(PopupScript, TypedTextsGoInUnescaped) {
+TEST(PopupScript, TheAddressIsEscapedWhereItWouldEndTheStringOrTheScript) {
   PopupSettings settings = designerDefaults();
-  settings.FunctionName = "my-popup 2";
-  settings.PopupUrl = "http://x.example/it's\"here";
+  settings.FunctionName = "my_popup2";
+  settings.PopupUrl = "http://x.example/it's\"here</script>\r\n%27&amp;";
   const std::vector<std::string> lines = splitLines(BuildPopupScript(settings, "no"));
-  EXPECT_EQ(lines[9], " var my-popup 2Window=null;");
-  EXPECT_EQ(lines[10], "function my-popup 2(mypage,myname,w,h,pos,infocus){");
-  EXPECT_EQ(lines[18], "my-popup 2Window=window.open('',myname,settings);");
+  EXPECT_EQ(lines.size(), 23u);
+  EXPECT_EQ(lines[9], " var my_popup2Window=null;");
+  EXPECT_EQ(lines[10], "function my_popup2(mypage,myname,w,h,pos,infocus){");
+  EXPECT_EQ(lines[18], "my_popup2Window=window.open('',myname,settings);");
+  // In a script element percent signs and ampersands mean nothing: they stay as typed.
   EXPECT_EQ(lines[19],
-            "if(infocus=='front'){my-popup 2Window.focus();my-popup "
-            "2Window.location='http://x.example/it's\"here';}");
+            "if(infocus=='front'){my_popup2Window.focus();my_popup2Window.location="
+            "'http://x.example/it\\x27s\\x22here\\x3C/script\\x3E\\x0D\\x0A%27&amp;';}");
 }
 
 TEST(PopupScript, WindowNameSizeAndPositionModeStayOutOfTheScript) {

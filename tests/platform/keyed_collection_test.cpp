@@ -98,13 +98,26 @@ TEST_F(KeyedCollectionTest, RemoveClosesUpThePositionsAndKeepsTheKeys) {
   EXPECT_EQ(collection.Item("TxtWidth"), "again");
 }
 
-TEST(KeyedCollection, FoldsOnlyAsciiLetters) {
+TEST(KeyedCollection, FoldsEveryLetterNotOnlyAscii) {
   KeyedCollection<int> collection;
-  collection.Add(1, "\xC3\xA9t\xC3\xA9");  // "été"
-  collection.Add(2, "\xC3\x89T\xC3\x89");  // "ÉTÉ": other bytes, so another key
-  collection.Add(3, "a_1");
-  EXPECT_EQ(failureOf([&] { collection.Add(4, "A_1"); }), kErrKeyAlreadyPresent);
-  EXPECT_EQ(collection.Item("\xC3\xA9T\xC3\xA9"), 1);
+  collection.Add(1, "\xC3\x84pfel");  // "Äpfel"
+  EXPECT_EQ(failureOf([&] { collection.Add(2, "\xC3\xA4PFEL"); }),
+            kErrKeyAlreadyPresent);                                           // "äPFEL"
+  collection.Add(3, "\xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1");              // "Σοφία"
+  EXPECT_EQ(collection.Item("\xCF\x83\xCE\x9F\xCE\xA6\xCE\x8A\xCE\x91"), 3);  // "σΟΦΊΑ"
+  collection.Add(4, "a_1");
+  EXPECT_EQ(failureOf([&] { collection.Add(5, "A_1"); }), kErrKeyAlreadyPresent);
+  EXPECT_EQ(collection.Item("\xC3\xA4pfel"), 1);
+  EXPECT_EQ(collection.Count(), 3);
+}
+
+TEST(KeyedCollection, LettersThatOnlyShareBytesAreDifferentKeys) {
+  KeyedCollection<int> collection;
+  collection.Add(1, "\xC3\xA8");  // "è"
+  collection.Add(2, "\xC3\xA9");  // "é": the same first byte, another letter
+  collection.Add(3, "\xC3");      // a broken byte is a key of its own, unlike any letter
+  EXPECT_EQ(collection.Item("\xC3\x89"), 2);  // "É"
+  EXPECT_EQ(collection.Item("\xC3"), 3);
   EXPECT_EQ(collection.Count(), 3);
 }
 

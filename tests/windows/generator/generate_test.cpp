@@ -190,10 +190,11 @@ INSTANTIATE_TEST_SUITE_P(
                    20,
                    {"double 184.000000"},
                    {"double 362.000000"}},
-        CentreCase{"LettersInHeight", "300", "tall", 300, 400, 15, 15, {}, {"double 362.000000"}},
         CentreCase{
             "HeightBeyond16Bits", "300", "40000", 300, 400, 15, 15, {}, {"double 362.000000"}},
-        CentreCase{"LettersInWidth", "wide", "400", 300, 400, 15, 15, {"double 184.000000"}, {}}),
+        // A width beyond 16 bits is a number the checks accept; 16 bits cannot hold it.
+        CentreCase{
+            "WidthBeyond16Bits", "40000", "400", 300, 400, 15, 15, {"double 184.000000"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GenerateTest, InBackMakesNoFocusCallAndWritesBack) {

@@ -223,11 +223,16 @@ TEST_F(InterlockTest, MovingABarWritesItsValueIntoTheBox) {
   EXPECT_EQ(textBox("txtLeft").Text(), "101");
 }
 
-TEST_F(InterlockTest, GenerateStillUsesATextTheBarRefused) {
+// The bar leaves a text that is not a number alone; Generate refuses it, since the width is
+// written into the snippet and the position boxes into the script as code.
+TEST_F(InterlockTest, GenerateRefusesATextTheBarRefused) {
+  const std::string launchCode = textBox("txtLaunchcode").Text();
   textBox("txtWidth").setText("wide");
   pressGenerate();
-  EXPECT_THAT(textBox("txtLaunchcode").Text(), ::testing::HasSubstr("','wide','400','"));
-  EXPECT_THAT(messageBox.texts, ::testing::IsEmpty());
+  EXPECT_THAT(messageBox.texts,
+              ::testing::ElementsAre("Width must be a number, such as 300, -20 or 12.5."));
+  EXPECT_EQ(textBox("txtLaunchcode").Text(), launchCode);
+  EXPECT_EQ(textBox("txtWidth").Text(), "wide");
 }
 
 }  // namespace
