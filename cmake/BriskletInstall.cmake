@@ -18,6 +18,8 @@ endif()
 # Debian keeps them) and its bash completion.
 if(TARGET brisklet-gen)
   install(TARGETS brisklet-gen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # Its engine check, found from brisklet-gen's own place as ../libexec/brisklet.
+  install(TARGETS brisklet-gen-check RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/brisklet)
 endif()
 find_program(BRISKLET_GZIP gzip REQUIRED)
 foreach(page brisklet.1 brisklet-gen.1)

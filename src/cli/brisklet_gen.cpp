@@ -1,5 +1,6 @@
 #include "cli/brisklet_gen.h"
 
+#include "cli/check_helper.h"
 #include "cli/command_line.h"
 #include "cli/generation.h"
 #include "cli/output_file.h"
@@ -77,6 +78,13 @@ int RunBriskletGen(const std::vector<std::string>& args, std::ostream& out, std:
       return kExitUsage;
     }
     return deliver(request, settings, out, err);
+  }
+
+  if (request.CheckForms) {
+    const Generation generation = Generate(request.Settings);
+    report(err, generation.Messages);
+    if (generation.Refused) return kExitRefused;
+    return RunCheckHelper(request.Settings, *request.CheckForms, request.CheckFormat, out, err);
   }
 
   std::string text;

@@ -91,15 +91,36 @@ class Options {
     if (outputOption_->count()) request.OutputPath = output_;
     request.LineFeeds = lf_;
     request.PrintSettings = printSettings_;
+    if (checkOption_->count()) {
+      request.CheckForms = checkForms(request.Settings.Launch);
+      if (formatOption_->count()) request.CheckFormat = format_;
+    }
     return request;
   }
 
   // Combinations that cannot mean anything; empty when there is none.
   std::string conflict() const {
     const bool closerOutput = emitOption_->count() ? emit_ == "closer" : closerOption_->count() > 0;
-    if (closerOption_->count() && !closerOutput) return "--closer goes with --emit closer";
+    if (closerOption_->count() && !closerOutput && !checkOption_->count()) {
+      return "--closer goes with --emit closer";
+    }
     if (secondsOption_->count() && !(closerOutput && closer_ == "timer")) {
       return "--seconds goes with --closer timer";
+    }
+    if (checkOption_->count()) {
+      for (const CLI::Option* other :
+           {emitOption_, closerOption_, secondsOption_, outputOption_, lfOption_, printOption_}) {
+        if (other->count()) {
+          return "--check writes no code, so it takes no --emit, --closer, --seconds, --output, "
+                 "--lf or --print-settings";
+        }
+      }
+      if (!checkForms(generator::LaunchMode::StandardLink)) {
+        return "--check: \"" + checkValue_ +
+               "\" is not a list of launch forms (link, button, onload, onunload) or all";
+      }
+    } else if (formatOption_->count()) {
+      return "--format goes with --check";
     }
     return {};
   }
@@ -144,11 +165,38 @@ class Options {
         app_.add_option("-o,--output", output_, "write to FILE (whole or not at all) instead of "
                                                 "standard output")
             ->type_name("FILE");
-    app_.add_flag("--lf", lf_, "end lines with LF instead of CR LF");
-    CLI::Option* print = app_.add_flag("--print-settings", printSettings_,
-                                       "write the settings as a JSON file for --settings "
-                                       "instead of the code");
-    print->excludes(emitOption_)->excludes(closerOption_)->excludes(secondsOption_);
+    lfOption_ = app_.add_flag("--lf", lf_, "end lines with LF instead of CR LF");
+    printOption_ = app_.add_flag("--print-settings", printSettings_,
+                                 "write the settings as a JSON file for --settings instead of "
+                                 "the code");
+    checkOption_ = app_.add_option("--check", checkValue_,
+                                   "run the code in a browser engine instead of writing it and "
+                                   "report what the engine did, for the --launch form or for "
+                                   "FORMS (a comma list, or all)")
+                       ->expected(0, 1)
+                       ->type_name("[FORMS]");
+    formatOption_ = app_.add_option("--format", format_, "report of --check as text or json [text]")
+                        ->type_name("FORMAT")
+                        ->check(CLI::IsMember({"text", "json"}));
+  }
+
+  // The forms --check names: the --launch form when it names none.
+  std::optional<std::vector<generator::LaunchMode>> checkForms(generator::LaunchMode launch) const {
+    if (checkValue_.empty()) return std::vector<generator::LaunchMode>{launch};
+    std::vector<generator::LaunchMode> forms;
+    if (checkValue_ == "all") {
+      for (const LaunchName& name : LaunchNames()) forms.push_back(name.Mode);
+      return forms;
+    }
+    std::stringstream names(checkValue_);
+    std::string name;
+    while (std::getline(names, name, ',')) {
+      const auto mode = LaunchModeNamed(name);
+      if (!mode) return std::nullopt;
+      if (std::find(forms.begin(), forms.end(), *mode) == forms.end()) forms.push_back(*mode);
+    }
+    if (forms.empty()) return std::nullopt;
+    return forms;
   }
 
   EmitChoice emitChoice() const {
@@ -174,7 +222,13 @@ class Options {
   std::string output_;
   CLI::Option* outputOption_ = nullptr;
   bool lf_ = false;
+  CLI::Option* lfOption_ = nullptr;
   bool printSettings_ = false;
+  CLI::Option* printOption_ = nullptr;
+  std::string checkValue_;
+  CLI::Option* checkOption_ = nullptr;
+  std::string format_;
+  CLI::Option* formatOption_ = nullptr;
 };
 
 }  // namespace

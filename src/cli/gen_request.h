@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/closer_choice.h"
 #include "cli/gen_settings.h"
@@ -19,12 +20,17 @@ struct GenRequest {
   std::optional<std::string> OutputPath;  // none, or "-": standard output
   bool LineFeeds = false;                 // LF instead of the window's CR LF
   bool PrintSettings = false;
+  // --check: the launch forms to run in the engine instead of writing the code.
+  std::optional<std::vector<generator::LaunchMode>> CheckForms;
+  std::string CheckFormat = "text";
 };
 
 // The exit codes of brisklet-gen.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitRefused = 2;   // a check of the window refused the settings
+inline constexpr int kExitNoPopup = 3;   // --check: a launch form did not open a popup window
 inline constexpr int kExitUsage = 64;    // bad command line or settings file
+inline constexpr int kExitEngineUnavailable = 69;  // --check: the engine could not be run
 inline constexpr int kExitOutput = 74;   // the output could not be written
 
 }  // namespace brisklet::cli

@@ -86,6 +86,7 @@ TEST(ShippedFiles, InstallPutsTheCommandItsPagesAndItsCompletionInPlace) {
                                   {"--install", BRISKLET_BUILD_DIR, "--prefix", (dest / "usr").string()});
   ASSERT_EQ(install.ExitCode, 0) << install.Out << install.Err;
   EXPECT_EQ(::access((dest / "usr/bin/brisklet-gen").c_str(), X_OK), 0);
+  EXPECT_EQ(::access((dest / "usr/libexec/brisklet/brisklet-gen-check").c_str(), X_OK), 0);
   for (const char* page : {"brisklet.1.gz", "brisklet-gen.1.gz"}) {
     const fs::path installed = dest / "usr/share/man/man1" / page;
     EXPECT_EQ(RunProcess("/bin/gzip", {"-t", installed.string()}).ExitCode, 0) << page;

@@ -1,0 +1,157 @@
+#include "cli/check/check_report.h"
+
+#include <nlohmann/json.hpp>
+
+#include "cli/gen_settings.h"
+
+namespace brisklet::cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string quoted(const std::string& text) {
+  return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string openCallText(const engine::OpenCall& call) {
+  return "window.open(" + quoted(call.Url) + ", " + quoted(call.Name) + ", " +
+         quoted(call.Features) + ") " +
+         (call.ReturnedWindow ? "returned a window" : "returned null");
+}
+
+std::string place(const std::string& left, const std::string& top) {
+  return "left " + (left.empty() ? "(none)" : left) + ", top " + (top.empty() ? "(none)" : top);
+}
+
+std::string size(const std::string& width, const std::string& height) {
+  return (width.empty() ? "(none)" : width) + " x " + (height.empty() ? "(none)" : height);
+}
+
+std::vector<std::string> popupErrors(const engine::LaunchReport& report) {
+  std::vector<std::string> errors;
+  for (const engine::OpenedWindow& window : report.Windows) {
+    errors.insert(errors.end(), window.ScriptErrors.begin(), window.ScriptErrors.end());
+  }
+  return errors;
+}
+
+std::vector<std::string> navigations(const engine::LaunchReport& report) {
+  return report.Windows.empty() ? std::vector<std::string>{} : report.Windows.front().Navigations;
+}
+
+void formText(const FormCheck& form, std::string& text) {
+  const engine::LaunchReport& report = form.Report;
+  text += "Launch form " + std::string(LaunchNameFor(form.Mode)) + " (" + form.Trigger +
+          "): " + form.Outcome + "\n";
+  if (!report.Failure.empty()) text += "  the check could not be completed: " + report.Failure + "\n";
+  text += std::string("  function ") + (report.FunctionDefined ? "defined" : "not defined") +
+          " after the page loaded\n";
+  if (report.OpenCalls.empty()) text += "  window.open was not called\n";
+  for (const engine::OpenCall& call : report.OpenCalls) text += "  " + openCallText(call) + "\n";
+  if (report.ScriptErrors.empty()) text += "  script errors: none\n";
+  for (const std::string& error : report.ScriptErrors) text += "  script error: " + error + "\n";
+  for (const std::string& error : popupErrors(report)) {
+    text += "  script error in the popup: " + error + "\n";
+  }
+  if (form.Asked || form.Got) {
+    const AskedGeometry asked = form.Asked.value_or(AskedGeometry{});
+    const std::string got =
+        form.Got ? size(std::to_string(form.Got->Width), std::to_string(form.Got->Height))
+                 : std::string("no window");
+    const std::string gotPlace =
+        form.Got ? place(std::to_string(form.Got->X), std::to_string(form.Got->Y))
+                 : std::string("no window");
+    text += "  size: asked " + size(asked.Width, asked.Height) + ", the window got " + got + "\n";
+    text += "  position: asked " + place(asked.Left, asked.Top) + ", the window got " + gotPlace +
+            "\n";
+  }
+  for (const std::string& address : navigations(report)) {
+    text += "  the popup was sent to " + quoted(address) + "\n";
+  }
+  for (const std::string& address : report.RefusedRequests) {
+    text += "  not fetched (outside this machine): " + quoted(address) + "\n";
+  }
+}
+
+Json geometryJson(const std::optional<engine::Rect>& got) {
+  if (!got) return nullptr;
+  return Json{{"left", got->X}, {"top", got->Y}, {"width", got->Width}, {"height", got->Height}};
+}
+
+Json formJson(const FormCheck& form) {
+  const engine::LaunchReport& report = form.Report;
+  Json calls = Json::array();
+  for (const engine::OpenCall& call : report.OpenCalls) {
+    calls.push_back({{"url", call.Url},
+                     {"name", call.Name},
+                     {"features", call.Features},
+                     {"returned_window", call.ReturnedWindow}});
+  }
+  Json asked = nullptr;
+  if (form.Asked) {
+    asked = {{"left", form.Asked->Left},
+             {"top", form.Asked->Top},
+             {"width", form.Asked->Width},
+             {"height", form.Asked->Height}};
+  }
+  return {{"launch", LaunchNameFor(form.Mode)},
+          {"trigger", form.Trigger},
+          {"outcome", form.Outcome},
+          {"popup", form.OpenedPopup()},
+          {"function_defined", report.FunctionDefined},
+          {"open_calls", calls},
+          {"script_errors", report.ScriptErrors},
+          {"popup_script_errors", popupErrors(report)},
+          {"asked", asked},
+          {"got", geometryJson(form.Got)},
+          {"navigations", navigations(report)},
+          {"refused", report.RefusedRequests},
+          {"failure", report.Failure}};
+}
+
+}  // namespace
+
+std::string CheckReportText(const EngineCheck& check) {
+  std::string text = "Engine: " + check.Engine + "; screen " + std::to_string(check.ScreenWidth) +
+                     " x " + std::to_string(check.ScreenHeight) + "\n";
+  for (const FormCheck& form : check.Forms) formText(form, text);
+  if (check.Features.empty()) {
+    text += "Features: " + check.FeaturesNote + "\n";
+  } else {
+    text += "Features asked for, each run again without it on the " +
+            std::string(LaunchNameFor(check.FeaturesJudgedOn)) + " form:\n";
+    for (const FeatureJudgement& feature : check.Features) {
+      if (feature.NotPassed) {
+        text += "  " + feature.Feature + ": not in the features window.open was given\n";
+        continue;
+      }
+      text += "  " + feature.Feature + ": " + (feature.Ignored ? "ignored" : "made a difference") +
+              " (with it: " + feature.With + "; without it: " +
+              (feature.Ignored ? std::string("the same") : feature.Without) + ")\n";
+    }
+  }
+  return text;
+}
+
+std::string CheckReportJson(const EngineCheck& check) {
+  Json forms = Json::array();
+  for (const FormCheck& form : check.Forms) forms.push_back(formJson(form));
+  Json features = Json::array();
+  for (const FeatureJudgement& feature : check.Features) {
+    features.push_back({{"feature", feature.Feature},
+                        {"ignored", feature.Ignored},
+                        {"passed_to_window_open", !feature.NotPassed},
+                        {"with", feature.With},
+                        {"without", feature.Without}});
+  }
+  const Json report = {{"engine", check.Engine},
+                       {"screen", {{"width", check.ScreenWidth}, {"height", check.ScreenHeight}}},
+                       {"forms", forms},
+                       {"features", features},
+                       {"features_note", check.FeaturesNote},
+                       {"all_popups", check.AllPopups()}};
+  return report.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace brisklet::cli

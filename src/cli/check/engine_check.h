@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/gen_settings.h"
+#include "engine/engine_harness.h"
+
+namespace brisklet::cli {
+
+// A size and position as the page passed them to window.open (texts, as the features string
+// carries them; empty when the string has no such key).
+struct AskedGeometry {
+  std::string Width;
+  std::string Height;
+  std::string Left;
+  std::string Top;
+};
+
+// What the engine did with one launch form.
+struct FormCheck {
+  generator::LaunchMode Mode = generator::LaunchMode::StandardLink;
+  std::string Trigger;  // how the launch was performed
+  std::string Outcome;  // "popup window", "normal window", "tab", "background tab", "blocked",
+                        // "not opened"
+  engine::LaunchReport Report;
+  std::optional<AskedGeometry> Asked;  // from the first window.open call
+  std::optional<engine::Rect> Got;     // the geometry the engine gave the first window
+
+  bool OpenedPopup() const { return Outcome == "popup window"; }
+};
+
+// Whether a window feature asked for made any difference to the window the engine created:
+// the same launch is run once more with that feature off, and the two windows compared.
+struct FeatureJudgement {
+  std::string Feature;  // "fullscreen", "location", ...
+  bool Ignored = false;
+  std::string With;     // the window with the feature
+  std::string Without;  // the window without it
+  bool NotPassed = false;  // the page's window.open call did not carry it (full screen leaves
+                           // the other features out), so there was nothing to run again
+};
+
+struct EngineCheck {
+  std::string Engine;  // "Qt WebEngine 6.4.2, Chromium 102.0.5005.177"
+  int ScreenWidth = 0;
+  int ScreenHeight = 0;
+  std::vector<FormCheck> Forms;
+  // Features asked for (on) and judged on the first form that opened a window; empty with
+  // FeaturesNote saying why when none was asked or no form opened a window.
+  std::vector<FeatureJudgement> Features;
+  std::string FeaturesNote;
+  generator::LaunchMode FeaturesJudgedOn = generator::LaunchMode::StandardLink;
+
+  bool Failed() const;       // the harness could not carry out a launch
+  bool AllPopups() const;    // every form asked opened a popup window
+};
+
+// Runs the code brisklet-gen writes for `settings` through the harness, once per form, and
+// once more per feature asked for. The settings must pass the window's checks.
+EngineCheck RunEngineCheck(const GenSettings& settings,
+                           const std::vector<generator::LaunchMode>& forms,
+                           engine::EngineHarness& harness);
+
+// width, height, left and top from a window.open features string.
+AskedGeometry ParseAskedGeometry(const std::string& features);
+
+// "popup window 300 x 400 at left 100, top 100", or the outcome alone when no window came.
+std::string DescribeWindow(const FormCheck& check);
+
+}  // namespace brisklet::cli

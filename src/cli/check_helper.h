@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/gen_settings.h"
+
+namespace brisklet::cli {
+
+// Where brisklet-gen-check lies: beside this program (the build tree) or in
+// ../libexec/brisklet (an installed tree), found from this program's own path and nothing else.
+// Empty when neither holds an executable.
+std::string CheckHelperPath();
+
+// Runs brisklet-gen-check on the settings for the forms and copies its report to `out`; returns
+// its exit code (69 when it cannot be run or does not end normally).
+int RunCheckHelper(const GenSettings& settings, const std::vector<generator::LaunchMode>& forms,
+                   const std::string& format, std::ostream& out, std::ostream& err);
+
+}  // namespace brisklet::cli

@@ -1,0 +1,108 @@
+// brisklet-gen --check: the code run in Qt WebEngine, with the report made of what the engine
+// did. What these cases show of the engine (Chromium 102 in Qt 6.4): a real click on the link
+// opens a popup window of the asked size and place; a launch on the page's load has no user
+// gesture, so the popup blocker answers window.open with null; with the location bar, menubar,
+// status, scrollbars and resizable all on the engine opens a tab instead of a popup, and taking
+// any one of them away gives a popup window again; full screen changes nothing.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "process_run.h"
+
+namespace brisklet::cli {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testing::RunProcess;
+
+// A popup address on this machine that nothing serves: the run never leaves the machine.
+const std::string kLocalUrl = "http://127.0.0.1:9/popup.html";
+
+TEST(EngineCheck, ARealClickOnTheLinkOpensAPopupOfTheAskedGeometry) {
+  const auto result = RunProcess(BRISKLET_GEN, {"--check", "--url", kLocalUrl, "--width", "320",
+                                                "--top", "40", "--left", "60"});
+  EXPECT_EQ(result.ExitCode, 0) << result.Err;
+  EXPECT_THAT(result.Out, HasSubstr("Launch form link (a mouse click on the link): popup window\n"));
+  EXPECT_THAT(result.Out, HasSubstr("  window.open(\"\", \"tovaWindow\", \"width=320,height=400,"
+                                    "top=40,left=60,location=no,"));
+  EXPECT_THAT(result.Out, HasSubstr("  script errors: none\n"));
+  EXPECT_THAT(result.Out, HasSubstr("  size: asked 320 x 400, the window got 320 x 400\n"));
+  EXPECT_THAT(result.Out,
+              HasSubstr("  position: asked left 60, top 40, the window got left 60, top 40\n"));
+  EXPECT_THAT(result.Out, HasSubstr("  the popup was sent to \"" + kLocalUrl + "\"\n"));
+  EXPECT_THAT(result.Out, HasSubstr("Features: none asked for\n"));
+}
+
+TEST(EngineCheck, AnOnLoadLaunchIsBlockedAndExitsThree) {
+  const auto result =
+      RunProcess(BRISKLET_GEN, {"--check=onload", "--url", kLocalUrl, "--format", "json"});
+  EXPECT_EQ(result.ExitCode, 3) << result.Err;
+  const auto report = nlohmann::json::parse(result.Out);
+  ASSERT_EQ(report["forms"].size(), 1u);
+  const auto& form = report["forms"][0];
+  EXPECT_EQ(form["launch"], "onload");
+  EXPECT_EQ(form["outcome"], "blocked");
+  EXPECT_EQ(form["popup"], false);
+  EXPECT_EQ(form["open_calls"][0]["returned_window"], false);
+  EXPECT_EQ(form["got"], nullptr);
+  EXPECT_EQ(report["all_popups"], false);
+}
+
+TEST(EngineCheck, EachFeatureAskedForIsRunAgainWithoutIt) {
+  const auto result = RunProcess(
+      BRISKLET_GEN, {"--check", "--url", kLocalUrl, "--location", "--menubar", "--status",
+                     "--scrollbars", "--resizable", "--format", "json"});
+  EXPECT_EQ(result.ExitCode, 3) << result.Err;
+  const auto report = nlohmann::json::parse(result.Out);
+  EXPECT_EQ(report["forms"][0]["outcome"], "tab");
+  std::map<std::string, bool> ignored;
+  for (const auto& feature : report["features"]) ignored[feature["feature"]] = feature["ignored"];
+  EXPECT_EQ(ignored, (std::map<std::string, bool>{{"location", false},
+                                                  {"menubar", false},
+                                                  {"status", false},
+                                                  {"scrollbars", false},
+                                                  {"resizable", false}}));
+}
+
+TEST(EngineCheck, FullScreenIsIgnoredAndLeavesTheOtherFeaturesOut) {
+  const auto result =
+      RunProcess(BRISKLET_GEN, {"--check", "--url", kLocalUrl, "--fullscreen", "--toolbar"});
+  EXPECT_EQ(result.ExitCode, 0) << result.Err;
+  EXPECT_THAT(result.Out, HasSubstr("  fullscreen: ignored (with it: popup window 300 x 400 at "
+                                    "left 100, top 100; without it: the same)\n"));
+  EXPECT_THAT(result.Out, HasSubstr("  toolbar: not in the features window.open was given\n"));
+}
+
+TEST(EngineCheck, TheInstalledCommandFindsItsEngineCheck) {
+  const std::string dest = ::testing::TempDir() + "brisklet-gen-check-install";
+  const auto install = RunProcess(BRISKLET_CMAKE_COMMAND,
+                                  {"--install", BRISKLET_BUILD_DIR, "--prefix", dest + "/usr"});
+  ASSERT_EQ(install.ExitCode, 0) << install.Out << install.Err;
+  const auto result = RunProcess(dest + "/usr/bin/brisklet-gen", {"--check", "--url", kLocalUrl});
+  EXPECT_EQ(result.ExitCode, 0) << result.Err;
+  EXPECT_THAT(result.Out, HasSubstr("Launch form link (a mouse click on the link): popup window"));
+  std::filesystem::remove_all(dest);
+}
+
+TEST(EngineCheck, RefusedSettingsAndBadUsageNeverStartTheEngine) {
+  const std::vector<std::pair<std::vector<std::string>, int>> cases = {
+      {{"--check", "--name", "two words"}, 2},
+      {{"--check", "-o", "report.txt"}, 64},
+      {{"--check", "--emit", "script"}, 64},
+      {{"--check=hover"}, 64},
+      {{"--format", "json"}, 64},
+      {{"--check", "--format", "xml"}, 64},
+  };
+  for (const auto& [args, code] : cases) {
+    const auto result = RunProcess(BRISKLET_GEN, args);
+    EXPECT_EQ(result.ExitCode, code) << ::testing::PrintToString(args);
+    EXPECT_EQ(result.Out, "") << ::testing::PrintToString(args);
+    EXPECT_THAT(result.Err, Not(HasSubstr("Engine:")));
+  }
+}
+
+}  // namespace
+}  // namespace brisklet::cli
