@@ -33,15 +33,18 @@ const QString kLeavePath = QStringLiteral("/left.html");
 constexpr int kQueryTimeoutMs = 5000;
 
 // Records each window.open call on the console, under kOpenMarker, after the engine's own
-// window.open has answered.
+// window.open has answered. Everything it calls is taken before the page's scripts run, so a
+// page that declares a function named String or JSON does not change the record.
 const QString kOpenRecorder = QStringLiteral(R"JS((function () {
   var open = window.open;
   var log = console.info.bind(console);
-  var text = function (v) { return v === undefined ? '' : String(v); };
+  var toText = String;
+  var stringify = JSON.stringify;
+  var apply = Reflect.apply;
+  var text = function (v) { return v === undefined ? '' : toText(v); };
   window.open = function (url, name, features) {
-    var opened = open.apply(this, arguments);
-    log('\u0001brisklet-open ' +
-        JSON.stringify([text(url), text(name), text(features), opened !== null]));
+    var opened = apply(open, this, arguments);
+    log('\u0001brisklet-open ' + stringify([text(url), text(name), text(features), opened !== null]));
     return opened;
   };
 })();)JS");
@@ -188,6 +191,9 @@ class EngineHarness::Impl {
   bool clickFirst(QWebEnginePage& page, const QString& selector);
   void dropPages(RecordingPage* launchPage);
   void touch() { lastActivity_.restart(); }
+  bool settled(const LaunchRequest& request) const;
+  bool clickTimes(QWebEnginePage& page, const QString& selector, const LaunchRequest& request,
+                  const std::function<int()>& remaining);
 
   QObject owner_;
   ScriptClickDriver scriptDriver_;
@@ -299,6 +305,29 @@ void EngineHarness::Impl::adopt(QWebEngineNewWindowRequest& windowRequest,
     popup.loading = false;
 }
 
+bool EngineHarness::Impl::settled(const LaunchRequest& request) const {
+  if (lastActivity_.elapsed() < request.SettleMs) return false;
+  for (const Popup& popup : popups_) {
+    if (popup.loading) return false;
+  }
+  return true;
+}
+
+// Each click after the first waits until the page has settled from the one before, as a user
+// who clicks again once the popup is there.
+bool EngineHarness::Impl::clickTimes(QWebEnginePage& page, const QString& selector,
+                                     const LaunchRequest& request,
+                                     const std::function<int()>& remaining) {
+  for (int click = 0; click < std::max(1, request.Clicks); ++click) {
+    if (click > 0) {
+      touch();
+      spinUntil([&] { return settled(request); }, remaining());
+    }
+    if (!clickFirst(page, selector)) return false;
+  }
+  return true;
+}
+
 void EngineHarness::Impl::dropPages(RecordingPage* launchPage) {
   for (Popup& popup : popups_) {
     driver_->detach(*popup.page);
@@ -389,11 +418,11 @@ LaunchReport EngineHarness::Impl::run(const LaunchRequest& request) {
     }
     switch (request.Mode) {
       case generator::LaunchMode::StandardLink:
-        report.Triggered = clickFirst(*page, QStringLiteral("a"));
+        report.Triggered = clickTimes(*page, QStringLiteral("a"), request, remaining);
         if (!report.Triggered) report.Failure = "the page has no link to click";
         break;
       case generator::LaunchMode::ButtonClick:
-        report.Triggered = clickFirst(*page, QStringLiteral("input"));
+        report.Triggered = clickTimes(*page, QStringLiteral("input"), request, remaining);
         if (!report.Triggered) report.Failure = "the page has no button to click";
         break;
       case generator::LaunchMode::OnLoad:
@@ -411,14 +440,8 @@ LaunchReport EngineHarness::Impl::run(const LaunchRequest& request) {
   }
   QObject::disconnect(loads);
 
-  const auto settled = [&] {
-    if (lastActivity_.elapsed() < request.SettleMs) return false;
-    for (const Popup& popup : popups_) {
-      if (popup.loading) return false;
-    }
-    return true;
-  };
-  if (report.Loaded && !spinUntil(settled, remaining()) && report.Failure.empty())
+  if (report.Loaded && !spinUntil([&] { return settled(request); }, remaining()) &&
+      report.Failure.empty())
     report.Failure = "timed out waiting for the page to settle";
 
   dropPages(page);

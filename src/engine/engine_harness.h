@@ -95,6 +95,10 @@ struct LaunchRequest {
   // UTF-8 HTML.
   std::map<std::string, std::string> Pages;
 
+  // How many times the link or the button is clicked; each click after the first comes once the
+  // page has settled from the one before (see SettleMs).
+  int Clicks = 1;
+
   // In each popup, once it has loaded a page served from Pages: click the first element that
   // matches this CSS selector (empty: no click). For snippets that close a popup.
   std::string PopupClickSelector;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <span>
 
 #include "generator/popup_form.h"
@@ -27,20 +28,21 @@ constexpr std::string_view kRefusedCharsInWindowName =
 
 constexpr std::string_view kNotANumber = " must be a number, such as 300, -20 or 12.5.";
 
-// Words a function declaration cannot take: the language's reserved words and literals, and the
-// globals that cannot be redeclared or that the generated script itself uses (a function named
-// "open" would replace window.open and call itself; one named "Math" or "screen" would hide
-// what the position code reads).
-constexpr std::array<std::string_view, 60> kReservedNames = {
-    "await",     "break",   "case",       "catch",     "class",     "const",    "continue",
-    "debugger",  "default", "delete",     "do",        "else",      "enum",     "export",
-    "extends",   "false",   "finally",    "for",       "function",  "if",       "implements",
-    "import",    "in",      "instanceof", "interface", "let",       "new",      "null",
-    "package",   "private", "protected",  "public",    "return",    "static",   "super",
-    "switch",    "this",    "throw",      "true",      "try",       "typeof",   "var",
-    "void",      "while",   "with",       "yield",     "undefined", "NaN",      "Infinity",
-    "arguments", "eval",    "window",     "self",      "document",  "location", "top",
-    "open",      "screen",  "Math",       "settings"};
+// Words a function cannot be named: the language's reserved words and literals, and the
+// globals a page cannot redeclare ("undefined", "window", "document", "location", "top") or that
+// the generated script itself uses: a function named "open" replaces window.open and calls
+// itself, "Math" breaks the random position, "screen" the centring, and "settings",
+// "LeftPosition" and "TopPosition" are overwritten by the first call, so a second click fails.
+constexpr std::string_view kReservedNames[] = {
+    "await",    "break",        "case",       "catch",     "class",     "const",  "continue",
+    "debugger", "default",      "delete",     "do",        "else",      "enum",   "export",
+    "extends",  "false",        "finally",    "for",       "function",  "if",     "implements",
+    "import",   "in",           "instanceof", "interface", "let",       "new",    "null",
+    "package",  "private",      "protected",  "public",    "return",    "static", "super",
+    "switch",   "this",         "throw",      "true",      "try",       "typeof", "var",
+    "void",     "while",        "with",       "yield",     "undefined", "NaN",    "Infinity",
+    "window",   "document",     "location",   "top",       "open",      "screen", "Math",
+    "settings", "LeftPosition", "TopPosition"};
 
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -60,8 +62,8 @@ bool IsScriptName(std::string_view name) {
   for (char c : name) {
     if (!(isAsciiLetter(c) || isDigit(c) || c == '_')) return false;
   }
-  return std::find(kReservedNames.begin(), kReservedNames.end(), name) == kReservedNames.end() &&
-         name != "LeftPosition" && name != "TopPosition";
+  return std::find(std::begin(kReservedNames), std::end(kReservedNames), name) ==
+         std::end(kReservedNames);
 }
 
 bool IsNumberText(std::string_view text) {

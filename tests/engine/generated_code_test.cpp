@@ -3,6 +3,7 @@
 // what the engine does with the code, as a web author would see it in a Chromium browser.
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 
@@ -333,17 +334,73 @@ INSTANTIATE_TEST_SUITE_P(
              (std::get<1>(info.param) == LaunchMode::StandardLink ? "_Link" : "_Button");
     });
 
-// Texts the checks now refuse, and why: written into the code they would break it.
-TEST_F(GeneratedCode, FunctionNamesTheChecksRefuseAreSyntaxErrors) {
-  for (const char* name : {"1my func", "my-popup", "var"}) {
-    EXPECT_FALSE(generator::IsScriptName(name)) << name;
-    const LaunchReport report = run(settingsWith([&](PopupSettings& s) { s.FunctionName = name; }));
-    EXPECT_FALSE(report.FunctionDefined) << name;
-    ASSERT_THAT(report.ScriptErrors, ::testing::Not(IsEmpty())) << name;
-    EXPECT_THAT(report.ScriptErrors[0], ::testing::StartsWith("Uncaught SyntaxError")) << name;
-    EXPECT_THAT(report.Windows, IsEmpty()) << name;
+// A window name makes a second click load the address into the popup already open; without
+// one (check 3's warning) every click opens another window.
+TEST_F(GeneratedCode, ASecondClickReusesTheNamedWindowAndAnUnnamedOneOpensAnother) {
+  for (const bool named : {true, false}) {
+    LaunchRequest request =
+        requestFor(settingsWith([named](PopupSettings& s) { s.WindowName = named ? "w" : ""; }));
+    request.Clicks = 2;
+    const LaunchReport report = harness_->run(request);
+    EXPECT_THAT(report.ScriptErrors, IsEmpty());
+    ASSERT_THAT(report.OpenCalls, SizeIs(2));
+    EXPECT_TRUE(report.OpenCalls[1].ReturnedWindow);
+    if (named) {
+      ASSERT_THAT(report.Windows, SizeIs(1));
+      EXPECT_THAT(report.Windows[0].Navigations, ElementsAre(kAddress, kAddress));
+    } else {
+      EXPECT_THAT(report.Windows, SizeIs(2));
+    }
   }
 }
+
+// Function names the checks now refuse, and why: written into the code they break it.
+struct RefusedNameCase {
+  std::string name;
+  std::function<void(PopupSettings&)> change;
+  int clicks;
+  std::string firstError;
+};
+
+class RefusedFunctionNames : public GeneratedCode,
+                             public ::testing::WithParamInterface<RefusedNameCase> {};
+
+TEST_P(RefusedFunctionNames, BreakTheGeneratedCode) {
+  const RefusedNameCase& c = GetParam();
+  EXPECT_FALSE(generator::IsScriptName(c.name));
+  LaunchRequest request = requestFor(settingsWith([&](PopupSettings& s) {
+    s.FunctionName = c.name;
+    c.change(s);
+  }));
+  request.Clicks = c.clicks;
+  const LaunchReport report = harness_->run(request);
+  ASSERT_THAT(report.ScriptErrors, ::testing::Not(IsEmpty()));
+  EXPECT_EQ(report.ScriptErrors[0], c.firstError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedFunctionNames,
+    ::testing::Values(
+        RefusedNameCase{"1my func", [](PopupSettings&) {}, 1,
+                        "Uncaught SyntaxError: Invalid or unexpected token (line 10)"},
+        RefusedNameCase{"my-popup", [](PopupSettings&) {}, 1,
+                        "Uncaught SyntaxError: Unexpected token '-' (line 10)"},
+        RefusedNameCase{"var", [](PopupSettings&) {}, 1,
+                        "Uncaught SyntaxError: Unexpected token 'var' (line 11)"},
+        RefusedNameCase{"window", [](PopupSettings&) {}, 1,
+                        "Uncaught SyntaxError: Identifier 'window' has already been declared "
+                        "(line 1)"},
+        RefusedNameCase{"open", [](PopupSettings&) {}, 1,
+                        "Uncaught RangeError: Maximum call stack size exceeded (line 19)"},
+        RefusedNameCase{"Math", [](PopupSettings& s) { s.UseRandom = true; }, 1,
+                        "Uncaught TypeError: Math.random is not a function (line 13)"},
+        RefusedNameCase{"settings", [](PopupSettings&) {}, 2,
+                        "Uncaught TypeError: settings is not a function (line 1)"}),
+    [](const auto& info) {
+      std::string label;
+      for (char c : info.param.name) label += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return label;
+    });
 
 TEST_F(GeneratedCode, PositionTextsTheChecksRefuseRunAsCode) {
   EXPECT_FALSE(generator::IsNumberText("abc"));
