@@ -97,6 +97,9 @@ int RunBriskletGen(const std::vector<std::string>& args, std::ostream& out, std:
       case SecondsVerdict::NotPositive:
         err << NotPositiveMessage() << '\n';
         return kExitRefused;
+      case SecondsVerdict::TooLong:
+        err << TooLongMessage() << '\n';
+        return kExitRefused;
       case SecondsVerdict::Accepted:
         break;
     }

@@ -18,6 +18,10 @@ constexpr std::array<CloserName, 5> kCloserNames{{
     {CloserKind::Timer, "timer"},
 }};
 
+// Browsers hold a setTimeout delay in a signed 32-bit number of milliseconds and fire a longer
+// one at once, which would close the popup as soon as it opens.
+constexpr double kLongestStaySeconds = 2147483;
+
 }  // namespace
 
 std::span<const CloserName> CloserNames() { return kCloserNames; }
@@ -31,11 +35,15 @@ std::optional<CloserKind> CloserKindNamed(std::string_view name) {
 
 SecondsVerdict JudgeSeconds(std::string_view answer) {
   if (answer.empty() || !platform::IsNumeric(answer)) return SecondsVerdict::NotANumber;
-  if (platform::LeadingNumber(answer) > 0) return SecondsVerdict::Accepted;
+  const double seconds = platform::LeadingNumber(answer);
+  if (seconds > kLongestStaySeconds) return SecondsVerdict::TooLong;
+  if (seconds > 0) return SecondsVerdict::Accepted;
   return SecondsVerdict::NotPositive;
 }
 
 std::string_view NotPositiveMessage() { return "Please enter a value greater than zero"; }
+
+std::string_view TooLongMessage() { return "Please enter a value not greater than 2147483"; }
 
 std::string CloserSnippet(CloserKind kind, std::string_view seconds) {
   switch (kind) {

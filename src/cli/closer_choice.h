@@ -25,9 +25,11 @@ enum class SecondsVerdict {
   Accepted,     // the timer script is written
   NotANumber,   // the window does nothing at all (the command line calls it bad usage)
   NotPositive,  // the window says NotPositiveMessage()
+  TooLong,      // more than a browser's setTimeout holds: the window says TooLongMessage()
 };
 SecondsVerdict JudgeSeconds(std::string_view answer);
 std::string_view NotPositiveMessage();
+std::string_view TooLongMessage();
 
 // The text the closers window writes into its text area for that box; the timer's answer goes
 // in as typed, so JudgeSeconds must have accepted it.

@@ -72,6 +72,9 @@ std::vector<Row> rows() {
     s.Mode = gen::LaunchMode::OnUnload;
   });
   const gen::PopupSettings unnamed = defaultsWith([](gen::PopupSettings& s) { s.WindowName = ""; });
+  const gen::PopupSettings unsafeAddress = defaultsWith([](gen::PopupSettings& s) {
+    s.PopupUrl = "http://example.org/it's \"new\"</script>\r\n%27.html";
+  });
   std::string lf = both(defaults);
   std::erase(lf, '\r');
 
@@ -99,6 +102,18 @@ std::vector<Row> rows() {
       {"a window name of spaces only is emptied without a warning", {"--name", "   "}, 0,
        both(unnamed), ""},
       {"LF line ends", {"--lf"}, 0, lf, ""},
+      {"an address the code cannot hold as typed is written as the window writes it",
+       {"--url", "http://example.org/it's \"new\"</script>\r\n%27.html"}, 0, both(unsafeAddress),
+       ""},
+      {"a size that is not a number", {"--width", "300px"}, 2, "",
+       "Width must be a number, such as 300, -20 or 12.5.\n"},
+      {"a position that is not a number", {"--top", "0;alert(1)//"}, 2, "",
+       "Top must be a number, such as 300, -20 or 12.5.\n"},
+      {"a function name the script cannot declare", {"--function", "1st popup"}, 2, "",
+       "Function names must begin with a letter (A-Z) or an underscore, go on with letters, "
+       "digits or underscores, and cannot be a word JavaScript reserves.\n"},
+      {"a double quote in the window name", {"--name", "a\"b"}, 2, "",
+       "Window names cannot contain special characters.\n"},
       {"no function name", {"--function", ""}, 2, "",
        "You must provide a function name of atleast one character\n"},
       {"special characters in the function name", {"--function", "my,popup"}, 2, "",
@@ -123,6 +138,10 @@ std::vector<Row> rows() {
        "Please enter a value greater than zero\n"},
       {"closer: timer of negative seconds", {"--closer", "timer", "--seconds", "-3"}, 2, "",
        "Please enter a value greater than zero\n"},
+      {"closer: the longest timer a browser holds", {"--closer", "timer", "--seconds", "2147483"},
+       0, closers::TimerScript("2147483") + "\r\n", ""},
+      {"closer: a timer longer than a browser holds", {"--closer", "timer", "--seconds", "3000000"},
+       2, "", "Please enter a value not greater than 2147483\n"},
       {"closer: timer that is not a number", {"--closer", "timer", "--seconds", "soon"}, 64, "",
        "brisklet-gen: --seconds: \"soon\" is not a number\n..."},
       {"unknown option", {"--popup"}, 64, "", "brisklet-gen: The following argument was not "

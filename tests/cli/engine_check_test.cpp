@@ -6,7 +6,6 @@
 // any one of them away gives a popup window again; full screen changes nothing.
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "process_run.h"
@@ -74,17 +73,6 @@ TEST(EngineCheck, FullScreenIsIgnoredAndLeavesTheOtherFeaturesOut) {
   EXPECT_THAT(result.Out, HasSubstr("  fullscreen: ignored (with it: popup window 300 x 400 at "
                                     "left 100, top 100; without it: the same)\n"));
   EXPECT_THAT(result.Out, HasSubstr("  toolbar: not in the features window.open was given\n"));
-}
-
-TEST(EngineCheck, TheInstalledCommandFindsItsEngineCheck) {
-  const std::string dest = ::testing::TempDir() + "brisklet-gen-check-install";
-  const auto install = RunProcess(BRISKLET_CMAKE_COMMAND,
-                                  {"--install", BRISKLET_BUILD_DIR, "--prefix", dest + "/usr"});
-  ASSERT_EQ(install.ExitCode, 0) << install.Out << install.Err;
-  const auto result = RunProcess(dest + "/usr/bin/brisklet-gen", {"--check", "--url", kLocalUrl});
-  EXPECT_EQ(result.ExitCode, 0) << result.Err;
-  EXPECT_THAT(result.Out, HasSubstr("Launch form link (a mouse click on the link): popup window"));
-  std::filesystem::remove_all(dest);
 }
 
 TEST(EngineCheck, RefusedSettingsAndBadUsageNeverStartTheEngine) {

@@ -73,14 +73,20 @@ TEST(ShippedFiles, BashCompletesOptionsAndTheirValues) {
   EXPECT_EQ(complete("brisklet-gen --width "), "\n");
 }
 
+// The libraries the program asks the dynamic loader for (none when it is linked statically),
+// and every one they bring in.
 TEST(ShippedFiles, TheCommandLinksNoQt) {
-  const auto result = RunProcess("/usr/bin/ldd", {BRISKLET_GEN});
-  ASSERT_EQ(result.ExitCode, 0) << result.Err;
-  EXPECT_THAT(result.Out, ::testing::HasSubstr("libc.so"));
-  EXPECT_THAT(result.Out, ::testing::Not(::testing::HasSubstr("libQt")));
+  const auto dynamic = RunProcess("/usr/bin/readelf", {"--dynamic", "--wide", BRISKLET_GEN});
+  ASSERT_EQ(dynamic.ExitCode, 0) << dynamic.Err;
+  EXPECT_THAT(dynamic.Out, ::testing::Not(::testing::HasSubstr("Qt")));
+  const auto loaded = RunProcess("/usr/bin/ldd", {BRISKLET_GEN});
+  EXPECT_THAT(loaded.Out + loaded.Err, ::testing::Not(::testing::HasSubstr("Qt")));
+  // The check itself does load the engine: the helper is where Qt is.
+  const auto helper = RunProcess("/usr/bin/readelf", {"--dynamic", "--wide", BRISKLET_GEN_CHECK});
+  EXPECT_THAT(helper.Out, ::testing::HasSubstr("libQt6WebEngineCore"));
 }
 
-TEST(ShippedFiles, InstallPutsTheCommandItsPagesAndItsCompletionInPlace) {
+TEST(ShippedFiles, InstallPutsTheCommandItsCheckItsPagesAndItsCompletionInPlace) {
   const fs::path dest = fs::temp_directory_path() / ("brisklet-gen-install-" + std::to_string(::getpid()));
   const auto install = RunProcess(BRISKLET_CMAKE_COMMAND,
                                   {"--install", BRISKLET_BUILD_DIR, "--prefix", (dest / "usr").string()});
@@ -96,6 +102,12 @@ TEST(ShippedFiles, InstallPutsTheCommandItsPagesAndItsCompletionInPlace) {
   const auto installedRun = RunProcess((dest / "usr/bin/brisklet-gen").string(), {"--emit", "launch"});
   EXPECT_EQ(installedRun.ExitCode, 0);
   EXPECT_THAT(installedRun.Out, ::testing::HasSubstr("Click Here</a>"));
+  // The installed command finds its engine check in libexec/brisklet.
+  const auto installedCheck = RunProcess((dest / "usr/bin/brisklet-gen").string(),
+                                         {"--check", "--url", "http://127.0.0.1:9/popup.html"});
+  EXPECT_EQ(installedCheck.ExitCode, 0) << installedCheck.Err;
+  EXPECT_THAT(installedCheck.Out,
+              ::testing::HasSubstr("Launch form link (a mouse click on the link): popup window"));
   fs::remove_all(dest);
 }
 

@@ -56,6 +56,11 @@ const std::vector<std::vector<std::string>> kPopupCommandLines = {
     {"--name", "two words"},
     {"--name", "a/b"},
     {"--name", "", "--function", "x'y"},
+    {"--url", "http://example.org/it's \"new\"</script>\r\n%27.html", "--launch", "button"},
+    {"--function", "1st"},
+    {"--function", "open"},
+    {"--name", "a\"b"},
+    {"--left", "0;alert(1)//"},
 };
 
 class PopupWindowParity : public GeneratorWindowTest {

@@ -10,8 +10,9 @@ namespace gen = brisklet::generator;
 
 namespace {
 
-// Short enough for a quick check, long enough for the popup to be created and sent on.
-constexpr int kSettleMs = 300;
+// The quiet period after the launch: long enough for the popup to be created and sent on (a
+// few milliseconds here), short enough for a quick check (the harness waits 400 ms by default).
+constexpr int kSettleMs = 200;
 
 std::string triggerFor(gen::LaunchMode mode, bool realInput) {
   const std::string click = realInput ? "a mouse click on " : "a script click on ";
