@@ -73,6 +73,24 @@ void BM_MemcpyLaunchBytes(benchmark::State& state) {
   memcpyOf(state, BuildLaunchCode(designerDefaults()).size());
 }
 
+// An ordinary address with a query, and one with every character the builders escape.
+void BM_BuildLaunchCodeAddress(benchmark::State& state, const char* address) {
+  PopupSettings settings = designerDefaults();
+  settings.PopupUrl = address;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::string snippet = BuildLaunchCode(settings);
+    bytes = snippet.size();
+    benchmark::DoNotOptimize(snippet.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK_CAPTURE(BM_BuildLaunchCodeAddress, query,
+                  "https://www.example.org/catalogue/page.html?item=12&colour=blue#top");
+BENCHMARK_CAPTURE(BM_BuildLaunchCodeAddress, escaped,
+                  "https://www.example.org/it's/\"a\"/<b>%27&#39;?x=1&amp;y\r\n");
+
 BENCHMARK(BM_BuildPopupScript);
 BENCHMARK(BM_MemcpyScriptBytes);
 BENCHMARK(BM_BuildLaunchCode);

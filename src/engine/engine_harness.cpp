@@ -31,6 +31,7 @@ const QString kOpenMarker = QStringLiteral("\u0001brisklet-open ");
 const QString kLaunchPath = QStringLiteral("/launch.html");
 const QString kLeavePath = QStringLiteral("/left.html");
 constexpr int kQueryTimeoutMs = 5000;
+constexpr int kReactionWaitMs = 3000;
 
 // Records each window.open call on the console, under kOpenMarker, after the engine's own
 // window.open has answered. Everything it calls is taken before the page's scripts run, so a
@@ -206,7 +207,10 @@ class EngineHarness::Impl {
   void adopt(QWebEngineNewWindowRequest& windowRequest, const LaunchRequest& request);
   bool clickFirst(QWebEnginePage& page, const QString& selector);
   void dropPages(RecordingPage* launchPage);
-  void touch() { lastActivity_.restart(); }
+  void touch() {
+    lastActivity_.restart();
+    ++activity_;
+  }
   bool settled(const LaunchRequest& request) const;
   bool clickTimes(QWebEnginePage& page, const QString& selector, const LaunchRequest& request,
                   const std::function<int()>& remaining);
@@ -222,6 +226,7 @@ class EngineHarness::Impl {
   LaunchReport* report_ = nullptr;
   std::list<Popup> popups_;
   QElapsedTimer lastActivity_;
+  long activity_ = 0;  // counts touch(): anything the pages did
 };
 
 QVariant EngineHarness::Impl::evaluate(QWebEnginePage& page, const QString& code, quint32 world) {
@@ -259,7 +264,11 @@ bool EngineHarness::Impl::clickFirst(QWebEnginePage& page, const QString& select
                QWebEngineScript::ApplicationWorld);
   const QVariantList at = centre.toList();
   if (at.size() != 2) return false;
+  const long before = activity_;
   driver_->click(page, Point{at[0].toDouble(), at[1].toDouble()}, utf8(selector));
+  // A loaded machine can take a while to deliver the click; the quiet time of SettleMs counts
+  // from the page's first reaction to it, not from the click.
+  spinUntil([&] { return activity_ != before; }, kReactionWaitMs);
   return true;
 }
 
@@ -414,6 +423,7 @@ LaunchReport EngineHarness::Impl::run(const LaunchRequest& request) {
                                         utf8(violation.at(1).toString()));
       return;
     }
+    touch();
     if (level == QWebEnginePage::ErrorMessageLevel)
       report.ScriptErrors.push_back(errorText(message, line));
   };

@@ -30,7 +30,8 @@
 // default driver (nullptr) clicks through script (element.click()): the page sees a click
 // without a user gesture, and the report says so (TrustedInput false). For real input, pass a
 // driver that shows each page in a view and sends it mouse events, such as ViewInputDriver in
-// engine/view/view_input_driver.h (a separate target on Qt Widgets).
+// engine/view/view_input_driver.h (a separate target on Qt Widgets). A page without a view also
+// has no screen: it reads screen.width and screen.height as 0.
 //
 // The harness records window.open through a wrapper installed before the page's own scripts
 // run; the wrapper calls the engine's window.open with the same arguments and returns its
@@ -117,8 +118,9 @@ struct LaunchRequest {
   std::string PopupClickSelector;
 
   // After the launch, the run goes on until nothing has happened for SettleMs (no new window,
-  // navigation, load or close) and every popup has finished loading, or until TimeoutMs have
-  // passed since the run began.
+  // window.open call, console message, navigation, load or close) and every popup has finished
+  // loading, or until TimeoutMs have passed since the run began. A click first waits (up to 3 s)
+  // for the page's first reaction, so a slow machine does not end the run before it.
   int SettleMs = 400;
   int TimeoutMs = 15000;
 };

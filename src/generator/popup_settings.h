@@ -36,7 +36,8 @@ std::span<const WindowFeatureRow> WindowFeatureRows();
 
 // The options of one popup as read for one press of "Generate". Every text is the text of its
 // box, unchanged (only the window name is trimmed of spaces), because the generated code
-// receives exactly what the user typed.
+// receives exactly what the user typed; the builders write the address with the escapes of
+// script_text.h, which the browser turns back into the typed characters.
 struct PopupSettings {
   std::string FunctionName;
   std::string WindowName;

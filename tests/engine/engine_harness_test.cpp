@@ -75,5 +75,41 @@ TEST(EngineHarness, AnAddressOutsideTheMachineIsRefusedAndRecorded) {
   EXPECT_EQ(report.Failure, "");
 }
 
+TEST(EngineHarness, ServesItsPagesFromTheTemplateAndSaysWhatItCouldNotDo) {
+  EngineHarness harness;
+  LaunchRequest request;
+  request.PageTemplate = "<html><head>{script}</head><body><p>{snippet}</p></body></html>";
+  request.ScriptBlock = "<script>var seen = 1;</script>";
+  // Placeholders inside the inserted texts stay as they are.
+  request.LaunchSnippet = "text {script} {snippet}";
+  request.Mode = generator::LaunchMode::StandardLink;
+  const LaunchReport report = harness.run(request);
+
+  EXPECT_TRUE(report.Loaded);
+  EXPECT_EQ(report.BodyText, "text {script} {snippet}");
+  EXPECT_FALSE(report.Triggered);
+  EXPECT_EQ(report.Failure, "the page has no link to click");
+  EXPECT_THAT(report.OpenCalls, IsEmpty());
+}
+
+TEST(EngineHarness, RecordsWindowOpenEvenWhenThePageRedefinesWhatTheRecorderUses) {
+  ViewInputDriver driver;
+  EngineHarness harness(&driver);
+  LaunchRequest request;
+  request.ScriptBlock =
+      "<script>function String(){return 'x';} JSON.stringify = null;"
+      "function go(){window.open('', 'n', 'width=200,height=100');}</script>";
+  request.LaunchSnippet = "<input type='button' value='go' onclick='go()'>";
+  request.Mode = generator::LaunchMode::ButtonClick;
+  const LaunchReport report = harness.run(request);
+
+  ASSERT_EQ(report.OpenCalls.size(), 1u);
+  EXPECT_EQ(report.OpenCalls[0].Name, "n");
+  EXPECT_EQ(report.OpenCalls[0].Features, "width=200,height=100");
+  ASSERT_EQ(report.Windows.size(), 1u);
+  EXPECT_EQ(report.Windows[0].RequestedGeometry.Width, 200);
+  EXPECT_EQ(report.Windows[0].RequestedGeometry.Height, 100);
+}
+
 }  // namespace
 }  // namespace brisklet::engine

@@ -270,6 +270,23 @@ TEST_F(GeneratedCode, AnOnUnloadLaunchNeverOpens) {
   EXPECT_THAT(report.Windows, IsEmpty());
 }
 
+// The body forms with an address that used to break them: the function is defined and called,
+// and only the popup blocker stops it (window.open answers null, line 20 fails on it).
+TEST_F(GeneratedCode, TheBodyFormsCallTheFunctionWithAnUnsafeAddress) {
+  for (const LaunchMode mode : {LaunchMode::OnLoad, LaunchMode::OnUnload}) {
+    const LaunchReport report = run(settingsWith(
+        [](PopupSettings& s) { s.PopupUrl = "http://example.org/it's\"</script>%27\r\n"; }, mode));
+    EXPECT_TRUE(report.FunctionDefined);
+    EXPECT_EQ(report.BodyText, "");
+    ASSERT_THAT(report.OpenCalls, SizeIs(1));
+    EXPECT_EQ(report.OpenCalls[0].Name, "tovaWindow");
+    EXPECT_THAT(report.ScriptErrors,
+                ElementsAre("Uncaught TypeError: Cannot read properties of null (reading "
+                            "'focus') (line 20)"));
+    EXPECT_THAT(report.Windows, IsEmpty());
+  }
+}
+
 // The designer's default address "http://" is no address: the popup opens, and setting its
 // location fails.
 TEST_F(GeneratedCode, TheDefaultAddressOpensAPopupThatGoesNowhere) {
@@ -324,6 +341,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "http://example.org/%3C/script%3E%3Cb%3Ebold%3C/b%3E"},
             // A browser drops line breaks from an address, as it does from a typed one.
             AddressCase{"PastedLineBreak", "http://example.org/a\r\nb", "http://example.org/ab"},
+            // Written as typed (no escape), and still the same address in the link form.
+            AddressCase{"NonAsciiAndSpaces", "http://example.org/\xC3\xA9 \xE4\xB8\xAD?q=a b",
+                        "http://example.org/%C3%A9%20%E4%B8%AD?q=a%20b"},
             AddressCase{"Backslash", "http://example.org/a\\b", "http://example.org/a/b"},
             AddressCase{"PercentEscapesAndReferences",
                         "http://example.org/a%27b%25c?x=1&amp;y&#39;&b=2",
@@ -401,6 +421,17 @@ INSTANTIATE_TEST_SUITE_P(
       for (char c : info.param.name) label += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return label;
     });
+
+// A double quote in the window name ends the snippet's attribute: the link's address stops in
+// the middle of the call. The checks refuse it under the window name message.
+TEST_F(GeneratedCode, AWindowNameWithADoubleQuoteBreaksTheLink) {
+  EXPECT_FALSE(generator::IsSnippetName("a\"b"));
+  const LaunchReport report = run(settingsWith([](PopupSettings& s) { s.WindowName = "a\"b"; }));
+  EXPECT_TRUE(report.FunctionDefined);
+  EXPECT_THAT(report.ScriptErrors,
+              ElementsAre("Uncaught SyntaxError: Invalid or unexpected token (line 1)"));
+  EXPECT_THAT(report.Windows, IsEmpty());
+}
 
 TEST_F(GeneratedCode, PositionTextsTheChecksRefuseRunAsCode) {
   EXPECT_FALSE(generator::IsNumberText("abc"));

@@ -16,27 +16,30 @@ namespace {
 
 constexpr QSize kViewSize(800, 600);
 constexpr int kRenderWidgetWaitMs = 5000;
-constexpr int kPressWaitMs = 1500;
-constexpr int kClickAttempts = 3;
+constexpr int kFramesBeforeInput = 3;
 
-// Counts the mouse presses the page's document receives, in the harness's isolated world.
-const QString kCountPresses = QStringLiteral(
-    "if (window.briskletPresses === undefined) {"
-    "  window.briskletPresses = 0;"
-    "  document.addEventListener('mousedown', function () { window.briskletPresses++; }, true);"
-    "}"
-    "window.briskletPresses = 0;");
+// Counts the page's animation frames in the harness's own script world: a page that has drawn a
+// few frames takes input, while a click that comes before its first frames reach the view can
+// be dropped by the engine (seen on a loaded machine).
+const QString kFrameCount = QStringLiteral(
+    "(function(){if(window.__briskletFrames===undefined){window.__briskletFrames=0;"
+    "(function count(){window.__briskletFrames++;requestAnimationFrame(count);})();}"
+    "return window.__briskletFrames;})()");
 
-// The answer of `code` in the isolated world, or an invalid value when none came in time.
-QVariant evaluate(QWebEnginePage& page, const QString& code, int timeoutMs) {
-  auto answer = std::make_shared<std::optional<QVariant>>();
-  page.runJavaScript(code, QWebEngineScript::ApplicationWorld,
-                     [answer](const QVariant& value) { *answer = value; });
+void waitForFrames(QWebEnginePage& page) {
   QElapsedTimer clock;
   clock.start();
-  while (!answer->has_value() && clock.elapsed() < timeoutMs)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  return answer->value_or(QVariant());
+  int frames = 0;
+  while (frames < kFramesBeforeInput && clock.elapsed() < kRenderWidgetWaitMs) {
+    // Shared, since an answer may come after this wait has given up.
+    auto answer = std::make_shared<std::optional<int>>();
+    page.runJavaScript(kFrameCount, QWebEngineScript::ApplicationWorld,
+                       [answer](const QVariant& value) { *answer = value.toInt(); });
+    while (!answer->has_value() && clock.elapsed() < kRenderWidgetWaitMs)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    frames = answer->value_or(0);
+    if (frames < kFramesBeforeInput) QCoreApplication::processEvents(QEventLoop::AllEvents, 15);
+  }
 }
 
 void send(QWidget* target, QEvent::Type type, QPointF local, Qt::MouseButton pressed,
@@ -72,31 +75,15 @@ void ViewInputDriver::click(QWebEnginePage& page, Point point, const std::string
   clock.start();
   while (view->focusProxy() == nullptr && clock.elapsed() < kRenderWidgetWaitMs)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  waitForFrames(page);
   QPointer<QWidget> target = view->focusProxy();
   if (target.isNull()) return;
   const QPointF at(point.X, point.Y);
-  // A page that has only just painted its first frame may drop the press: the engine routes
-  // input by hit-test data that arrives a little later. So the driver sees whether the
-  // document got the press, and sends the click again only when that same document saw none
-  // (a document that changed or went away got it: it followed the click).
-  evaluate(page, kCountPresses, kPressWaitMs);
-  for (int attempt = 0; attempt < kClickAttempts; ++attempt) {
-    send(target, QEvent::MouseMove, at, button_, Qt::NoButton, modifiers_);
-    if (target.isNull()) return;
-    send(target, QEvent::MouseButtonPress, at, button_, button_, modifiers_);
-    if (target.isNull()) return;
-    send(target, QEvent::MouseButtonRelease, at, button_, Qt::NoButton, modifiers_);
-    if (target.isNull()) return;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < kPressWaitMs) {
-      const QVariant presses =
-          evaluate(page, QStringLiteral("window.briskletPresses"), kPressWaitMs);
-      if (!presses.isValid() || presses.toInt() > 0) return;
-      if (target.isNull()) return;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-  }
+  send(target, QEvent::MouseMove, at, button_, Qt::NoButton, modifiers_);
+  if (target.isNull()) return;
+  send(target, QEvent::MouseButtonPress, at, button_, button_, modifiers_);
+  if (target.isNull()) return;
+  send(target, QEvent::MouseButtonRelease, at, button_, Qt::NoButton, modifiers_);
 }
 
 void ViewInputDriver::setViewPosition(int x, int y) {
