@@ -28,7 +28,6 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using ::testing::Not;
 using ::testing::SizeIs;
 
 constexpr char kSelfPolicy[] = "script-src 'self'";
@@ -428,9 +427,9 @@ TEST_F(ModernCode, AutoCenterCentresOnTheScreenThePageIsOn) {
   // The classic code centres within 0,0 to 1280,1024, on the first screen.
   ASSERT_THAT(classic.OpenCalls, SizeIs(1));
   EXPECT_THAT(classic.OpenCalls[0].Features, HasSubstr("top=312,left=490,"));
-  // Qt WebEngine 6.4 then fits the new window into the first screen (its new windows have no
-  // screen of their own yet), so the geometry it reports is clamped there for both; a
-  // browser places it where the features ask.
+  // Qt WebEngine 6.4 then fits the new window into the first screen, 800 x 800 at 0,0: the
+  // geometry it reports is the request clamped there. Where a desktop browser with the page on
+  // its second screen puts the window is not shown here.
   ASSERT_THAT(modern.Windows, SizeIs(1));
   EXPECT_EQ(modern.Windows[0].RequestedGeometry, (Rect{500, 400, 300, 400}));
 }
