@@ -175,6 +175,8 @@ std::string_view WindowKindName(WindowKind kind) {
   return "popup";
 }
 
+bool LaunchReport::Blocked() const { return !OpenCalls.empty() && Windows.empty(); }
+
 class EngineHarness::Impl {
  public:
   explicit Impl(InputDriver* driver) : driver_(driver != nullptr ? driver : &scriptDriver_) {
@@ -185,7 +187,6 @@ class EngineHarness::Impl {
     // A browser's popup blocker: script opens a window only in answer to a user gesture.
     settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    server_.setPage(kLeavePath, "<html><body>left</body></html>");
   }
 
   ~Impl() { profile_->setUrlRequestInterceptor(nullptr); }

@@ -178,7 +178,7 @@ struct LaunchReport {
   std::string Failure;  // why the harness could not do what was asked; empty when it could
 
   // window.open was called and no window came of it.
-  bool Blocked() const { return !OpenCalls.empty() && Windows.empty(); }
+  bool Blocked() const;
 };
 
 class EngineHarness {

@@ -12,6 +12,8 @@ void ScriptClickDriver::attach(QWebEnginePage&) {}
 
 void ScriptClickDriver::detach(QWebEnginePage&) {}
 
+bool ScriptClickDriver::isRealInput() const { return false; }
+
 void ScriptClickDriver::click(QWebEnginePage& page, Point, const std::string& selector) {
   const QByteArray quoted =
       QJsonDocument(QJsonArray{QString::fromStdString(selector)}).toJson(QJsonDocument::Compact);

@@ -12,7 +12,7 @@ class ScriptClickDriver : public InputDriver {
   void attach(QWebEnginePage& page) override;
   void detach(QWebEnginePage& page) override;
   void click(QWebEnginePage& page, Point point, const std::string& selector) override;
-  bool isRealInput() const override { return false; }
+  bool isRealInput() const override;
 };
 
 }  // namespace brisklet::engine

@@ -66,6 +66,8 @@ void ViewInputDriver::attach(QWebEnginePage& page) {
 
 void ViewInputDriver::detach(QWebEnginePage& page) { views_.erase(&page); }
 
+bool ViewInputDriver::isRealInput() const { return true; }
+
 void ViewInputDriver::click(QWebEnginePage& page, Point point, const std::string&) {
   const auto found = views_.find(&page);
   if (found == views_.end()) return;

@@ -22,7 +22,7 @@ class ViewInputDriver : public InputDriver {
   void attach(QWebEnginePage& page) override;
   void detach(QWebEnginePage& page) override;
   void click(QWebEnginePage& page, Point point, const std::string& selector) override;
-  bool isRealInput() const override { return true; }
+  bool isRealInput() const override;
 
   // The button and the modifier keys of the clicks that follow (default: the left button, no
   // key).
