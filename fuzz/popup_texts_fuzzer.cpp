@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "generator/form_reading.h"
 #include "generator/launch_code.h"
 #include "generator/launch_mode.h"
+#include "generator/modern_profile.h"
 #include "generator/name_checks.h"
 #include "generator/popup_script.h"
 #include "generator/popup_settings.h"
@@ -244,6 +246,76 @@ void throughTheChecks(const std::vector<std::string>& fields, const Switches& sw
   Require(std::count(code.begin(), code.end(), '"') == 2, "one attribute, quoted once");
 }
 
+// The attributes of the modern snippet's one tag, each value decoded as a browser decodes it;
+// false when the text is not one tag of quoted attributes made by the attribute encoding.
+bool readTag(std::string_view code, std::map<std::string, std::string>& attributes) {
+  std::size_t at = code.find(' ');
+  if (code.empty() || code.front() != '<' || at == std::string_view::npos) return false;
+  while (at < code.size() && code[at] == ' ') {
+    const std::size_t equals = code.find('=', at);
+    const std::size_t space = code.find_first_of(" >", at + 1);
+    if (space < equals) {  // an attribute with no value
+      attributes[std::string(code.substr(at + 1, space - at - 1))] = "";
+      at = space;
+      continue;
+    }
+    if (equals == std::string_view::npos || equals + 1 >= code.size() || code[equals + 1] != '"')
+      return false;
+    const std::size_t end = code.find('"', equals + 2);
+    if (end == std::string_view::npos) return false;
+    std::string value;
+    for (std::size_t i = equals + 2; i < end; ++i) {
+      if (code[i] == '<' || code[i] == '>') return false;
+      if (code[i] != '&') {
+        value += code[i];
+        continue;
+      }
+      const std::size_t semicolon = code.find(';', i);
+      if (semicolon == std::string_view::npos || semicolon > end) return false;
+      const std::string_view entity = code.substr(i + 1, semicolon - i - 1);
+      if (entity == "amp")
+        value += '&';
+      else if (entity == "quot")
+        value += '"';
+      else if (entity == "lt")
+        value += '<';
+      else if (entity == "gt")
+        value += '>';
+      else if (entity.size() > 1 && entity.front() == '#')
+        value += static_cast<char>(std::stoi(std::string(entity.substr(1))));
+      else
+        return false;
+      i = semicolon;
+    }
+    attributes[std::string(code.substr(at + 1, equals - at - 1))] = value;
+    at = end + 1;
+  }
+  return at < code.size() && code[at] == '>';
+}
+
+// The modern snippet carries every text as data: one line, and each attribute gives back the
+// text exactly.
+void checkModern(const PopupSettings& s) {
+  if (s.Mode == LaunchMode::OnUnload) {
+    Require(generator::ModernRefusal(s).has_value(), "the modern code refuses the unload form");
+    return;
+  }
+  const std::string code = generator::BuildModernLaunchCode(s);
+  Require(!HasLineBreak(code), "a modern snippet has no line break");
+  std::map<std::string, std::string> attributes;
+  Require(readTag(code.substr(0, code.find('>') + 1), attributes),
+          "a modern snippet is one tag of quoted attributes");
+  const std::string address = s.Mode == LaunchMode::StandardLink ? "href" : "data-popup-url";
+  Require(attributes[address] == s.PopupUrl, "the address comes back as typed");
+  Require(attributes["data-popup"] == s.FunctionName &&
+              attributes["data-popup-window"] == s.WindowName &&
+              attributes["data-popup-width"] == s.WidthText &&
+              attributes["data-popup-height"] == s.HeightText &&
+              attributes["data-popup-top"] == s.TopText &&
+              attributes["data-popup-left"] == s.LeftText,
+          "the names, size and position come back as typed");
+}
+
 // The builders on their own also see what the checks refuse (spaces, refused characters).
 void rawRecord(const std::vector<std::string>& fields, const Switches& sw) {
   PopupSettings s;
@@ -264,6 +336,7 @@ void rawRecord(const std::vector<std::string>& fields, const Switches& sw) {
   }
   s.Mode = sw.rawMode;
   checkTexts(s, sw);
+  checkModern(s);
 }
 
 }  // namespace

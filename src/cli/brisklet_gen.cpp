@@ -3,6 +3,7 @@
 #include "cli/check_helper.h"
 #include "cli/command_line.h"
 #include "cli/generation.h"
+#include "cli/modern_output.h"
 #include "cli/output_file.h"
 #include "cli/settings_file.h"
 
@@ -36,6 +37,12 @@ std::string codeText(const GenRequest& request, const Generation& generation) {
   return text;
 }
 
+// The name a page's <script src> gives a file written by --external: its last path part.
+std::string fileName(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 void report(std::ostream& err, const std::vector<std::string>& messages) {
   for (const std::string& message : messages) err << message << '\n';
 }
@@ -67,7 +74,8 @@ int RunBriskletGen(const std::vector<std::string>& args, std::ostream& out, std:
   out << parsed.Out;
   err << parsed.Err;
   if (!parsed.Request) return parsed.ExitCode;
-  const GenRequest& request = *parsed.Request;
+  GenRequest request = *parsed.Request;
+  const bool modern = request.Settings.Profile == generator::OutputProfile::Modern;
 
   if (request.PrintSettings) {
     std::string settings;
@@ -81,11 +89,32 @@ int RunBriskletGen(const std::vector<std::string>& args, std::ostream& out, std:
   }
 
   if (request.CheckForms) {
+    std::vector<generator::LaunchMode> forms = *request.CheckForms;
+    if (modern && std::erase(forms, generator::LaunchMode::OnUnload) > 0) {
+      err << generator::ModernUnloadMessage() << '\n';
+      if (forms.empty()) return kExitRefused;
+      request.Settings.Launch = forms.front();
+    }
     const Generation generation = Generate(request.Settings);
     report(err, generation.Messages);
     if (generation.Refused) return kExitRefused;
-    return RunCheckHelper(request.Settings, *request.CheckForms, request.CheckFormat, out, err);
+    return RunCheckHelper(request.Settings, forms, request.CheckFormat, out, err,
+                          request.CheckPolicy);
   }
+
+  // --external: the modern script goes to its file, whole or not at all, before the output.
+  const auto writeExternal = [&](const std::string& script) {
+    std::string text = script + std::string(kCrLf);
+    try {
+      WriteWholeFile(*request.ExternalPath, request.LineFeeds ? withLineFeeds(text) : text);
+    } catch (const OutputError& error) {
+      err << "brisklet-gen: " << error.what() << '\n';
+      return false;
+    }
+    return true;
+  };
+  const std::string externalSource =
+      request.ExternalPath ? fileName(*request.ExternalPath) : std::string();
 
   std::string text;
   if (request.Emit == EmitChoice::Closer) {
@@ -103,11 +132,29 @@ int RunBriskletGen(const std::vector<std::string>& args, std::ostream& out, std:
       case SecondsVerdict::Accepted:
         break;
     }
-    text = CloserSnippet(request.Closer, request.Seconds) + std::string(kCrLf);
+    if (!modern) {
+      text = CloserSnippet(request.Closer, request.Seconds) + std::string(kCrLf);
+    } else {
+      if (!request.Settings.Nonce.empty() && !generator::IsNonceText(request.Settings.Nonce)) {
+        err << generator::NonceMessage() << '\n';
+        return kExitRefused;
+      }
+      if (request.ExternalPath && !writeExternal(generator::BuildModernCloserSource())) {
+        return kExitOutput;
+      }
+      text = ModernCloserText(request.Closer, request.Seconds,
+                              PlacementFor(request.Settings, externalSource)) +
+             std::string(kCrLf);
+    }
   } else {
-    const Generation generation = Generate(request.Settings);
+    Generation generation = Generate(request.Settings);
     report(err, generation.Messages);
     if (generation.Refused) return kExitRefused;
+    if (request.ExternalPath) {
+      if (!writeExternal(generation.ScriptSource)) return kExitOutput;
+      generation.Script = generator::BuildModernScriptElement(
+          generation.ScriptSource, PlacementFor(request.Settings, externalSource));
+    }
     text = codeText(request, generation);
   }
   return deliver(request, request.LineFeeds ? withLineFeeds(text) : text, out, err);

@@ -85,7 +85,8 @@ std::string CheckHelperPath() {
 }
 
 int RunCheckHelper(const GenSettings& settings, const std::vector<generator::LaunchMode>& forms,
-                   const std::string& format, std::ostream& out, std::ostream& err) {
+                   const std::string& format, std::ostream& out, std::ostream& err,
+                   const std::string& policy) {
   const std::string helper = CheckHelperPath();
   if (helper.empty()) return cannotRun(err, "the engine check (" + std::string(kHelperName) +
                                                 ") is not installed beside this program");
@@ -105,7 +106,12 @@ int RunCheckHelper(const GenSettings& settings, const std::vector<generator::Lau
   const std::string names = formList(forms);
   std::vector<char*> argv{const_cast<char*>(helper.c_str()), const_cast<char*>("--format"),
                           const_cast<char*>(format.c_str()), const_cast<char*>("--forms"),
-                          const_cast<char*>(names.c_str()), nullptr};
+                          const_cast<char*>(names.c_str())};
+  if (!policy.empty()) {
+    argv.push_back(const_cast<char*>("--csp"));
+    argv.push_back(const_cast<char*>(policy.c_str()));
+  }
+  argv.push_back(nullptr);
   pid_t pid = 0;
   const int spawned = ::posix_spawn(&pid, helper.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);

@@ -15,7 +15,9 @@ std::string CheckHelperPath();
 
 // Runs brisklet-gen-check on the settings for the forms and copies its report to `out`; returns
 // its exit code (69 when it cannot be run or does not end normally).
+// `policy`, when not empty, is the Content-Security-Policy the check serves the page with.
 int RunCheckHelper(const GenSettings& settings, const std::vector<generator::LaunchMode>& forms,
-                   const std::string& format, std::ostream& out, std::ostream& err);
+                   const std::string& format, std::ostream& out, std::ostream& err,
+                   const std::string& policy = {});
 
 }  // namespace brisklet::cli

@@ -81,6 +81,12 @@ class Options {
       if (flagOptions_.at(std::string(flag.Name))->count()) flag.of(request.Settings) = true;
     }
     if (launchOption_->count()) request.Settings.Launch = *LaunchModeNamed(launch_);
+    if (profileOption_->count()) {
+      request.Settings.Profile = *generator::OutputProfileNamed(profile_);
+    }
+    if (nonceOption_->count()) request.Settings.Nonce = nonce_;
+    if (externalOption_->count()) request.ExternalPath = external_;
+    if (cspOption_->count()) request.CheckPolicy = csp_;
 
     if (closerOption_->count()) {
       request.Emit = EmitChoice::Closer;
@@ -96,6 +102,16 @@ class Options {
       if (formatOption_->count()) request.CheckFormat = format_;
     }
     return request;
+  }
+
+  // Options of the modern code given for the classic code, whichever of the command line and
+  // the settings file chose the profile; empty when there is none. A settings file's nonce is
+  // only unused with the classic code.
+  std::string profileConflict(const GenRequest& request) const {
+    if (request.Settings.Profile == generator::OutputProfile::Modern) return {};
+    if (nonceOption_->count()) return "--nonce goes with --profile modern";
+    if (externalOption_->count()) return "--external goes with --profile modern";
+    return {};
   }
 
   // Combinations that cannot mean anything; empty when there is none.
@@ -121,6 +137,14 @@ class Options {
       }
     } else if (formatOption_->count()) {
       return "--format goes with --check";
+    } else if (cspOption_->count()) {
+      return "--csp goes with --check";
+    }
+    if (externalOption_->count() && nonceOption_->count()) {
+      return "--external writes the script to a file of its own, which takes no --nonce";
+    }
+    if (externalOption_->count() && (checkOption_->count() || printOption_->count())) {
+      return "--external goes with the code's output, not with --check or --print-settings";
     }
     return {};
   }
@@ -146,6 +170,15 @@ class Options {
                                     "how the page starts the popup [link]")
                         ->type_name("FORM")
                         ->check(CLI::IsMember(namesOf(LaunchNames())));
+    profileOption_ = app_.add_option("--profile", profile_,
+                                     "the window's classic code, or modern code that runs under a "
+                                     "strict Content-Security-Policy [classic]")
+                         ->type_name("PROFILE")
+                         ->check(CLI::IsMember({"classic", "modern"}));
+    nonceOption_ = app_.add_option("--nonce", nonce_,
+                                   "the page's CSP nonce for the modern inline script [NONCE, a "
+                                   "mark to replace]")
+                       ->type_name("VALUE");
   }
 
   void addOutput() {
@@ -166,6 +199,10 @@ class Options {
                                                 "standard output")
             ->type_name("FILE");
     lfOption_ = app_.add_flag("--lf", lf_, "end lines with LF instead of CR LF");
+    externalOption_ = app_.add_option("--external", external_,
+                                      "modern profile: write the script to FILE, served by the "
+                                      "site itself, and refer to it by its name in the output")
+                          ->type_name("FILE");
     printOption_ = app_.add_flag("--print-settings", printSettings_,
                                  "write the settings as a JSON file for --settings instead of "
                                  "the code");
@@ -178,6 +215,10 @@ class Options {
     formatOption_ = app_.add_option("--format", format_, "report of --check as text or json [text]")
                         ->type_name("FORMAT")
                         ->check(CLI::IsMember({"text", "json"}));
+    cspOption_ = app_.add_option("--csp", csp_,
+                                 "--check: serve the page with this Content-Security-Policy and "
+                                 "report what it blocks")
+                     ->type_name("POLICY");
   }
 
   // The forms --check names: the --launch form when it names none.
@@ -229,6 +270,14 @@ class Options {
   CLI::Option* checkOption_ = nullptr;
   std::string format_;
   CLI::Option* formatOption_ = nullptr;
+  std::string profile_;
+  CLI::Option* profileOption_ = nullptr;
+  std::string nonce_;
+  CLI::Option* nonceOption_ = nullptr;
+  std::string external_;
+  CLI::Option* externalOption_ = nullptr;
+  std::string csp_;
+  CLI::Option* cspOption_ = nullptr;
 };
 
 }  // namespace
@@ -263,6 +312,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   } catch (const SettingsFileError& error) {
     parsed.ExitCode = kExitUsage;
     parsed.Err = usageError(error.what());
+    return parsed;
+  }
+  if (const std::string conflict = options.profileConflict(*parsed.Request); !conflict.empty()) {
+    parsed.Request.reset();
+    parsed.ExitCode = kExitUsage;
+    parsed.Err = usageError(conflict);
   }
   return parsed;
 }

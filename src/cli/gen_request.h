@@ -23,6 +23,10 @@ struct GenRequest {
   // --check: the launch forms to run in the engine instead of writing the code.
   std::optional<std::vector<generator::LaunchMode>> CheckForms;
   std::string CheckFormat = "text";
+  // --csp: the Content-Security-Policy header --check serves the page with (empty: none).
+  std::string CheckPolicy;
+  // --external: the file the modern script is written to; the output refers to it by its name.
+  std::optional<std::string> ExternalPath;
 };
 
 // The exit codes of brisklet-gen.

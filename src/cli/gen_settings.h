@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "generator/launch_mode.h"
+#include "generator/modern_profile.h"
 #include "generator/popup_form.h"
 #include "generator/popup_settings.h"
 
@@ -29,6 +30,11 @@ struct GenSettings {
   bool Back = false;
   generator::WindowFeatures Features;
   generator::LaunchMode Launch = generator::LaunchMode::StandardLink;
+  // The texts written: the window's classic code, or the modern code for pages whose
+  // Content-Security-Policy forbids inline script; and the nonce of the modern inline script
+  // (empty: the placeholder for the author to fill in).
+  generator::OutputProfile Profile = generator::OutputProfile::Classic;
+  std::string Nonce;
 
   bool operator==(const GenSettings&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "cli/generation.h"
 
+#include "cli/modern_output.h"
+
 #include "generator/form_reading.h"
 #include "generator/launch_code.h"
 #include "generator/name_checks.h"
@@ -28,6 +30,7 @@ Generation Generate(const GenSettings& settings) {
   result.Script = gen::BuildPopupScript(result.Settings, locationSetting);
   result.Settings.Mode = gen::ResolveLaunchMode(form).Mode;
   result.LaunchCode = gen::BuildLaunchCode(result.Settings);
+  ApplyOutputProfile(settings, result);
   return result;
 }
 

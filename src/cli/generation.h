@@ -16,6 +16,7 @@ struct Generation {
   generator::PopupSettings Settings;  // as read after the checks; empty when refused
   std::string Script;
   std::string LaunchCode;
+  std::string ScriptSource;  // the modern profile: the script alone, for a file of its own
 };
 
 // The steps of the window's "Generate" that make its texts, in its order: the empty-box refill,

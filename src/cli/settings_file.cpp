@@ -84,6 +84,24 @@ GenSettings ReadSettingsText(std::string_view json, std::string_view fileName,
       settings.Launch = *mode;
       known = true;
     }
+    if (key == "profile") {
+      const auto profile = value.is_string()
+                               ? generator::OutputProfileNamed(value.get<std::string>())
+                               : std::optional<generator::OutputProfile>();
+      if (!profile) {
+        throw SettingsFileError(std::string(fileName) +
+                                ": \"profile\" must be \"classic\" or \"modern\"");
+      }
+      settings.Profile = *profile;
+      known = true;
+    }
+    if (key == "nonce") {
+      if (!value.is_string()) {
+        throw SettingsFileError(std::string(fileName) + ": \"nonce\" must be a string");
+      }
+      settings.Nonce = value.get<std::string>();
+      known = true;
+    }
     if (!known) throw SettingsFileError(std::string(fileName) + ": unknown setting \"" + key + "\"");
   }
   return settings;
@@ -103,6 +121,8 @@ std::string WriteSettingsText(const GenSettings& settings) {
   for (const TextSetting& text : TextSettings()) document[std::string(text.Name)] = settings.*text.Field;
   for (const FlagSetting& flag : FlagSettings()) document[std::string(flag.Name)] = flag.of(settings);
   document["launch"] = std::string(LaunchNameFor(settings.Launch));
+  document["profile"] = std::string(generator::OutputProfileName(settings.Profile));
+  document["nonce"] = settings.Nonce;
   try {
     return document.dump(2) + "\n";
   } catch (const nlohmann::json::type_error&) {

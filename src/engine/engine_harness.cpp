@@ -50,6 +50,16 @@ const QString kOpenRecorder = QStringLiteral(R"JS((function () {
   };
 })();)JS");
 
+// Records each securitypolicyviolation event of the page on the console, under kPolicyMarker.
+const QString kPolicyMarker = QStringLiteral("\u0001brisklet-policy ");
+const QString kPolicyRecorder = QStringLiteral(R"JS((function () {
+  var log = console.info.bind(console);
+  var stringify = JSON.stringify;
+  document.addEventListener('securitypolicyviolation', function (event) {
+    log('\u0001brisklet-policy ' + stringify([event.effectiveDirective, event.blockedURI]));
+  }, true);
+})();)JS");
+
 std::string utf8(const QString& text) { return text.toStdString(); }
 
 QString qtext(const std::string& text) { return QString::fromStdString(text); }
@@ -133,6 +143,12 @@ QString jsString(const QString& text) {
 
 std::string errorText(const QString& message, int line) {
   return utf8(message) + " (line " + std::to_string(line) + ")";
+}
+
+// What the link or the button form clicks: the request's selector, or the form's own.
+QString launchSelector(const LaunchRequest& request, const char* formSelector) {
+  return request.LaunchSelector.empty() ? QString::fromLatin1(formSelector)
+                                        : qtext(request.LaunchSelector);
 }
 
 QString defaultTemplate(generator::LaunchMode mode) {
@@ -359,6 +375,7 @@ LaunchReport EngineHarness::Impl::run(const LaunchRequest& request) {
   };
 
   server_.clearPages();
+  server_.setPolicy(QByteArray::fromStdString(request.ContentSecurityPolicy));
   server_.setPage(kLeavePath, "<html><body>left</body></html>");
   for (const auto& [path, html] : request.Pages)
     server_.setPage(qtext(path), QByteArray::fromStdString(html));
@@ -374,6 +391,21 @@ LaunchReport EngineHarness::Impl::run(const LaunchRequest& request) {
     recorder.setSourceCode(kOpenRecorder);
     return recorder;
   }());
+  page->scripts().insert([] {
+    QWebEngineScript recorder;
+    recorder.setName(QStringLiteral("brisklet-policy-recorder"));
+    recorder.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    recorder.setWorldId(QWebEngineScript::MainWorld);
+    recorder.setSourceCode(kPolicyRecorder);
+    return recorder;
+  }());
+  page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled,
+                                 request.JavaScriptEnabled);
+  page->onNavigation = [this, &report](const QUrl& target) {
+    if (!report.Loaded) return;
+    touch();
+    report.PageNavigations.push_back(utf8(target.toString(QUrl::FullyEncoded)));
+  };
   page->onConsole = [this, &report](QWebEnginePage::JavaScriptConsoleMessageLevel level,
                                     const QString& message, int line) {
     if (message.startsWith(kOpenMarker)) {
@@ -382,6 +414,14 @@ LaunchReport EngineHarness::Impl::run(const LaunchRequest& request) {
           QJsonDocument::fromJson(message.mid(kOpenMarker.size()).toUtf8()).array();
       report.OpenCalls.push_back(OpenCall{utf8(call.at(0).toString()), utf8(call.at(1).toString()),
                                           utf8(call.at(2).toString()), call.at(3).toBool()});
+      return;
+    }
+    if (message.startsWith(kPolicyMarker)) {
+      touch();
+      const QJsonArray violation =
+          QJsonDocument::fromJson(message.mid(kPolicyMarker.size()).toUtf8()).array();
+      report.PolicyViolations.push_back(utf8(violation.at(0).toString()) + " " +
+                                        utf8(violation.at(1).toString()));
       return;
     }
     touch();
@@ -429,11 +469,11 @@ LaunchReport EngineHarness::Impl::run(const LaunchRequest& request) {
     }
     switch (request.Mode) {
       case generator::LaunchMode::StandardLink:
-        report.Triggered = clickTimes(*page, QStringLiteral("a"), request, remaining);
+        report.Triggered = clickTimes(*page, launchSelector(request, "a"), request, remaining);
         if (!report.Triggered) report.Failure = "the page has no link to click";
         break;
       case generator::LaunchMode::ButtonClick:
-        report.Triggered = clickTimes(*page, QStringLiteral("input"), request, remaining);
+        report.Triggered = clickTimes(*page, launchSelector(request, "input"), request, remaining);
         if (!report.Triggered) report.Failure = "the page has no button to click";
         break;
       case generator::LaunchMode::OnLoad:

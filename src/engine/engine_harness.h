@@ -96,6 +96,19 @@ struct LaunchRequest {
   // UTF-8 HTML.
   std::map<std::string, std::string> Pages;
 
+  // When not empty: every page is served with this Content-Security-Policy header, and the
+  // report lists what the policy blocked (LaunchReport::PolicyViolations). Pages whose path ends
+  // in ".js" are served as JavaScript, so a page can load its script from its own site.
+  std::string ContentSecurityPolicy;
+
+  // False: the launching page runs with JavaScript off, as a browser with script switched off
+  // (the harness still reads the page and clicks through its own isolated world).
+  bool JavaScriptEnabled = true;
+
+  // When not empty: the element clicked for the link and the button forms, in place of the
+  // form's first "a" or "input".
+  std::string LaunchSelector;
+
   // How many times the link or the button is clicked; each click after the first comes once the
   // page has settled from the one before (see SettleMs).
   int Clicks = 1;
@@ -156,6 +169,12 @@ struct LaunchReport {
   std::vector<OpenCall> OpenCalls;
   std::vector<OpenedWindow> Windows;
   std::vector<std::string> RefusedRequests;  // addresses outside 127.0.0.1 the harness refused
+  // What the launching page's Content-Security-Policy blocked, one securitypolicyviolation
+  // event each, as "directive blocked-uri" ("script-src-elem inline", "script-src-attr inline").
+  std::vector<std::string> PolicyViolations;
+  // Addresses the launching page itself was sent to after it loaded (a followed link), in the
+  // engine's canonical form.
+  std::vector<std::string> PageNavigations;
   std::string Failure;  // why the harness could not do what was asked; empty when it could
 
   // window.open was called and no window came of it.

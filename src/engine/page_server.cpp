@@ -10,11 +10,14 @@ namespace {
 // Requests are a line and a few headers; anything larger is not one of ours.
 constexpr qsizetype kMaxRequestBytes = 16 * 1024;
 
-QByteArray response(const QByteArray& status, const QByteArray& body) {
-  return "HTTP/1.0 " + status +
-         "\r\nContent-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\n"
-         "Content-Length: " +
-         QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+QByteArray response(const QByteArray& status, const QByteArray& body,
+                    const QByteArray& type = "text/html", const QByteArray& policy = {}) {
+  const QByteArray policyHeader =
+      policy.isEmpty() ? QByteArray() : "Content-Security-Policy: " + policy + "\r\n";
+  return "HTTP/1.0 " + status + "\r\nContent-Type: " + type +
+         "; charset=utf-8\r\nCache-Control: no-store\r\n" + policyHeader +
+         "Content-Length: " + QByteArray::number(body.size()) +
+         "\r\nConnection: close\r\n\r\n" + body;
 }
 
 }  // namespace
@@ -35,6 +38,8 @@ void PageServer::setPage(const QString& path, const QByteArray& html) { pages_.i
 
 void PageServer::clearPages() { pages_.clear(); }
 
+void PageServer::setPolicy(const QByteArray& policy) { policy_ = policy; }
+
 void PageServer::serve(QTcpSocket* socket) {
   if (socket->property("answered").toBool()) return;
   if (!socket->canReadLine() && socket->bytesAvailable() < kMaxRequestBytes) return;
@@ -50,7 +55,9 @@ void PageServer::serve(QTcpSocket* socket) {
     const auto page = pages_.constFind(path);
     answer = page == pages_.constEnd()
                  ? response("404 Not Found", "<html><body>not found</body></html>")
-                 : response("200 OK", *page);
+                 : response("200 OK", *page,
+                            path.endsWith(QLatin1String(".js")) ? "text/javascript" : "text/html",
+                            policy_);
   }
   socket->write(answer);
   socket->disconnectFromHost();

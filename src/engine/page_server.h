@@ -7,8 +7,9 @@
 
 namespace brisklet::engine {
 
-// A small HTTP/1.0 server on 127.0.0.1 that serves HTML pages held in memory, by path. Every
-// response closes its connection; an unknown path gets 404. Only GET is answered.
+// A small HTTP/1.0 server on 127.0.0.1 that serves HTML pages held in memory, by path (a path
+// ending in ".js" is served as JavaScript). Every response closes its connection; an unknown
+// path gets 404. Only GET is answered.
 class PageServer {
  public:
   PageServer();
@@ -16,12 +17,15 @@ class PageServer {
   quint16 port() const;
   void setPage(const QString& path, const QByteArray& html);
   void clearPages();
+  // The Content-Security-Policy header of every response; empty: none.
+  void setPolicy(const QByteArray& policy);
 
  private:
   void serve(QTcpSocket* socket);
 
   QTcpServer server_;
   QHash<QString, QByteArray> pages_;
+  QByteArray policy_;
 };
 
 }  // namespace brisklet::engine

@@ -61,6 +61,11 @@ const std::vector<std::vector<std::string>> kPopupCommandLines = {
     {"--function", "open"},
     {"--name", "a\"b"},
     {"--left", "0;alert(1)//"},
+    // The modern code: the window's "Modern Code" mark.
+    {"--profile", "modern"},
+    {"--profile", "modern", "--center", "--back", "--toolbar", "--launch", "button"},
+    {"--profile", "modern", "--url", "http://e.org/it's \"x\"&amp;<y>", "--launch", "onload"},
+    {"--profile", "modern", "--launch", "onunload"},
 };
 
 class PopupWindowParity : public GeneratorWindowTest {
@@ -87,6 +92,7 @@ class PopupWindowParity : public GeneratorWindowTest {
     for (const gen::LaunchModeItem& item : gen::LaunchModeItems()) {
       form().menuItem(item.MenuItem).setChecked(item.Mode == settings.Launch);
     }
+    form().menuItem("mnuModernCode").setChecked(settings.Profile == gen::OutputProfile::Modern);
   }
 };
 

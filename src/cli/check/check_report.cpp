@@ -40,13 +40,22 @@ std::vector<std::string> navigations(const engine::LaunchReport& report) {
   return report.Windows.empty() ? std::vector<std::string>{} : report.Windows.front().Navigations;
 }
 
-void formText(const FormCheck& form, std::string& text) {
+void formText(const FormCheck& form, const std::string& policy, bool modern, std::string& text) {
   const engine::LaunchReport& report = form.Report;
   text += "Launch form " + std::string(LaunchNameFor(form.Mode)) + " (" + form.Trigger +
           "): " + form.Outcome + "\n";
   if (!report.Failure.empty()) text += "  the check could not be completed: " + report.Failure + "\n";
-  text += std::string("  function ") + (report.FunctionDefined ? "defined" : "not defined") +
-          " after the page loaded\n";
+  if (!policy.empty()) {
+    if (report.PolicyViolations.empty()) text += "  the policy blocked nothing\n";
+    for (const std::string& violation : report.PolicyViolations) {
+      text += "  blocked by the policy: " + violation + "\n";
+    }
+  }
+  // The modern script gives the page no function to look for.
+  if (!modern) {
+    text += std::string("  function ") + (report.FunctionDefined ? "defined" : "not defined") +
+            " after the page loaded\n";
+  }
   if (report.OpenCalls.empty()) text += "  window.open was not called\n";
   for (const engine::OpenCall& call : report.OpenCalls) text += "  " + openCallText(call) + "\n";
   if (report.ScriptErrors.empty()) text += "  script errors: none\n";
@@ -107,7 +116,8 @@ Json formJson(const FormCheck& form) {
           {"got", geometryJson(form.Got)},
           {"navigations", navigations(report)},
           {"refused", report.RefusedRequests},
-          {"failure", report.Failure}};
+          {"failure", report.Failure},
+          {"policy_violations", report.PolicyViolations}};
 }
 
 }  // namespace
@@ -115,7 +125,11 @@ Json formJson(const FormCheck& form) {
 std::string CheckReportText(const EngineCheck& check) {
   std::string text = "Engine: " + check.Engine + "; screen " + std::to_string(check.ScreenWidth) +
                      " x " + std::to_string(check.ScreenHeight) + "\n";
-  for (const FormCheck& form : check.Forms) formText(form, text);
+  text += "Code: " + check.Profile + ", " + check.ScriptPlacement + "; Content-Security-Policy: " +
+          (check.Policy.empty() ? std::string("none") : check.Policy) + "\n";
+  for (const FormCheck& form : check.Forms) {
+    formText(form, check.Policy, check.Profile == "modern", text);
+  }
   if (check.Features.empty()) {
     text += "Features: " + check.FeaturesNote + "\n";
   } else {
@@ -147,6 +161,9 @@ std::string CheckReportJson(const EngineCheck& check) {
   }
   const Json report = {{"engine", check.Engine},
                        {"screen", {{"width", check.ScreenWidth}, {"height", check.ScreenHeight}}},
+                       {"profile", check.Profile},
+                       {"script", check.ScriptPlacement},
+                       {"policy", check.Policy},
                        {"forms", forms},
                        {"features", features},
                        {"features_note", check.FeaturesNote},

@@ -45,8 +45,19 @@ std::string outcomeOf(const engine::LaunchReport& report) {
   return report.OpenCalls.empty() ? "not opened" : "blocked";
 }
 
+// Where the modern script is served when it is not inline: from the page's own site.
+constexpr char kScriptPath[] = "/popup.js";
+
+// How the code reaches the page: the classic block inline; the modern script inline with the
+// settings' nonce when they give one, otherwise as a file of the page's own site.
+std::string placementOf(const GenSettings& settings) {
+  if (settings.Profile == gen::OutputProfile::Classic) return "the script block inline";
+  if (!settings.Nonce.empty()) return "the script inline with its nonce";
+  return std::string("the script as a file of the page's site (") + kScriptPath + ")";
+}
+
 FormCheck launch(const GenSettings& settings, gen::LaunchMode mode,
-                 engine::EngineHarness& harness) {
+                 engine::EngineHarness& harness, const std::string& policy) {
   GenSettings asked = settings;
   asked.Launch = mode;
   const Generation generation = Generate(asked);
@@ -56,6 +67,18 @@ FormCheck launch(const GenSettings& settings, gen::LaunchMode mode,
   request.Mode = mode;
   request.FunctionName = generation.Settings.FunctionName;
   request.SettleMs = kSettleMs;
+  request.ContentSecurityPolicy = policy;
+  if (settings.Profile == gen::OutputProfile::Modern) {
+    request.FunctionName.clear();  // the modern script gives the page no function
+    request.LaunchSelector = mode == gen::LaunchMode::ButtonClick ? "button" : "";
+    if (settings.Nonce.empty()) {
+      gen::ScriptPlacement placement;
+      placement.External = true;
+      placement.Source = kScriptPath;
+      request.ScriptBlock = gen::BuildModernScriptElement(generation.ScriptSource, placement);
+      request.Pages[kScriptPath] = generation.ScriptSource;
+    }
+  }
 
   FormCheck check;
   check.Mode = mode;
@@ -81,7 +104,7 @@ std::string signature(const FormCheck& check, bool random) {
 }
 
 void judgeFeatures(const GenSettings& settings, EngineCheck& result,
-                   engine::EngineHarness& harness) {
+                   engine::EngineHarness& harness, const std::string& policy) {
   const FormCheck* opened = nullptr;
   for (const FormCheck& form : result.Forms) {
     if (form.Got) {
@@ -115,7 +138,7 @@ void judgeFeatures(const GenSettings& settings, EngineCheck& result,
     }
     GenSettings without = settings;
     flag->of(without) = false;
-    const FormCheck other = launch(without, opened->Mode, harness);
+    const FormCheck other = launch(without, opened->Mode, harness, policy);
     FeatureJudgement judgement;
     judgement.Feature = name;
     judgement.With = DescribeWindow(*opened);
@@ -170,19 +193,22 @@ std::string DescribeWindow(const FormCheck& check) {
 }
 
 EngineCheck RunEngineCheck(const GenSettings& settings, const std::vector<gen::LaunchMode>& forms,
-                           engine::EngineHarness& harness) {
+                           engine::EngineHarness& harness, const std::string& policy) {
   EngineCheck result;
+  result.Policy = policy;
+  result.Profile = gen::OutputProfileName(settings.Profile);
+  result.ScriptPlacement = placementOf(settings);
   result.Engine = std::string("Qt WebEngine ") + qWebEngineVersion() + ", Chromium " +
                   qWebEngineChromiumVersion();
   for (gen::LaunchMode mode : forms) {
-    result.Forms.push_back(launch(settings, mode, harness));
+    result.Forms.push_back(launch(settings, mode, harness, policy));
     const engine::LaunchReport& report = result.Forms.back().Report;
     if (report.ScreenWidth > 0) {
       result.ScreenWidth = report.ScreenWidth;
       result.ScreenHeight = report.ScreenHeight;
     }
   }
-  judgeFeatures(settings, result, harness);
+  judgeFeatures(settings, result, harness, policy);
   return result;
 }
 

@@ -52,6 +52,9 @@ struct EngineCheck {
   std::vector<FeatureJudgement> Features;
   std::string FeaturesNote;
   generator::LaunchMode FeaturesJudgedOn = generator::LaunchMode::StandardLink;
+  std::string Policy;   // the Content-Security-Policy the pages were served with; empty: none
+  std::string Profile;  // "classic" or "modern"
+  std::string ScriptPlacement;  // how the script reached the page
 
   bool Failed() const;       // the harness could not carry out a launch
   bool AllPopups() const;    // every form asked opened a popup window
@@ -59,9 +62,11 @@ struct EngineCheck {
 
 // Runs the code brisklet-gen writes for `settings` through the harness, once per form, and
 // once more per feature asked for. The settings must pass the window's checks.
+// `policy`, when not empty, is served as the pages' Content-Security-Policy header; what it
+// blocked is in each form's report (PolicyViolations).
 EngineCheck RunEngineCheck(const GenSettings& settings,
                            const std::vector<generator::LaunchMode>& forms,
-                           engine::EngineHarness& harness);
+                           engine::EngineHarness& harness, const std::string& policy = {});
 
 // width, height, left and top from a window.open features string.
 AskedGeometry ParseAskedGeometry(const std::string& features);

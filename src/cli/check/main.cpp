@@ -1,7 +1,7 @@
 // brisklet-gen-check: the engine side of `brisklet-gen --check`, in a process of its own so that
 // brisklet-gen itself loads no toolkit and no engine.
 //
-//   brisklet-gen-check --format text|json --forms link[,button,...] < settings.json
+//   brisklet-gen-check --format text|json --forms link[,button,...] [--csp POLICY] < settings.json
 //
 // Reads the settings (as --print-settings writes them) on standard input, runs the code for each
 // form in Qt WebEngine (offscreen, off the record, real mouse input through views) and prints
@@ -53,10 +53,12 @@ std::optional<std::vector<brisklet::generator::LaunchMode>> formsNamed(const std
 int main(int argc, char** argv) {
   std::string format = "text";
   std::string formList;
+  std::string policy;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--format") format = argv[i + 1];
     if (option == "--forms") formList = argv[i + 1];
+    if (option == "--csp") policy = argv[i + 1];
   }
   const auto forms = formsNamed(formList);
   if (!forms || (format != "text" && format != "json") || argc % 2 != 1) {
@@ -83,7 +85,7 @@ int main(int argc, char** argv) {
 
   brisklet::engine::ViewInputDriver driver;
   brisklet::engine::EngineHarness harness(&driver);
-  const cli::EngineCheck check = cli::RunEngineCheck(settings, *forms, harness);
+  const cli::EngineCheck check = cli::RunEngineCheck(settings, *forms, harness, policy);
   std::cout << (format == "json" ? cli::CheckReportJson(check) : cli::CheckReportText(check));
   std::cout.flush();
   if (check.Failed()) return kUnavailable;

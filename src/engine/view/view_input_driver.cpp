@@ -42,9 +42,10 @@ void waitForFrames(QWebEnginePage& page) {
   }
 }
 
-void send(QWidget* target, QEvent::Type type, QPointF local, Qt::MouseButtons buttons) {
-  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent event(type, local, target->mapToGlobal(local), button, buttons, Qt::NoModifier);
+void send(QWidget* target, QEvent::Type type, QPointF local, Qt::MouseButton pressed,
+          Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : pressed;
+  QMouseEvent event(type, local, target->mapToGlobal(local), button, buttons, modifiers);
   QCoreApplication::sendEvent(target, &event);
 }
 
@@ -58,6 +59,7 @@ void ViewInputDriver::attach(QWebEnginePage& page) {
   auto view = std::make_unique<QWebEngineView>();
   view->setPage(&page);
   view->resize(kViewSize);
+  if (placed_) view->move(x_, y_);
   view->show();
   views_[&page] = std::move(view);
 }
@@ -79,11 +81,17 @@ void ViewInputDriver::click(QWebEnginePage& page, Point point, const std::string
   QPointer<QWidget> target = view->focusProxy();
   if (target.isNull()) return;
   const QPointF at(point.X, point.Y);
-  send(target, QEvent::MouseMove, at, Qt::NoButton);
+  send(target, QEvent::MouseMove, at, button_, Qt::NoButton, modifiers_);
   if (target.isNull()) return;
-  send(target, QEvent::MouseButtonPress, at, Qt::LeftButton);
+  send(target, QEvent::MouseButtonPress, at, button_, button_, modifiers_);
   if (target.isNull()) return;
-  send(target, QEvent::MouseButtonRelease, at, Qt::NoButton);
+  send(target, QEvent::MouseButtonRelease, at, button_, Qt::NoButton, modifiers_);
+}
+
+void ViewInputDriver::setViewPosition(int x, int y) {
+  placed_ = true;
+  x_ = x;
+  y_ = y;
 }
 
 }  // namespace brisklet::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/qnamespace.h>
 #include <map>
 #include <memory>
 
@@ -23,8 +24,21 @@ class ViewInputDriver : public InputDriver {
   void click(QWebEnginePage& page, Point point, const std::string& selector) override;
   bool isRealInput() const override;
 
+  // The button and the modifier keys of the clicks that follow (default: the left button, no
+  // key).
+  void setClickButton(Qt::MouseButton button) { button_ = button; }
+  void setClickModifiers(Qt::KeyboardModifiers modifiers) { modifiers_ = modifiers; }
+  // Where the views of pages attached from now on are placed on the screen (their top-left
+  // corner, in pixels of the virtual desktop); default: wherever the platform puts them.
+  void setViewPosition(int x, int y);
+
  private:
   std::map<QWebEnginePage*, std::unique_ptr<QWebEngineView>> views_;
+  Qt::MouseButton button_ = Qt::LeftButton;
+  Qt::KeyboardModifiers modifiers_;
+  bool placed_ = false;
+  int x_ = 0;
+  int y_ = 0;
 };
 
 }  // namespace brisklet::engine

@@ -10,6 +10,7 @@
 #include "generator/builtin_texts.h"
 #include "generator/form_reading.h"
 #include "generator/launch_code.h"
+#include "generator/modern_profile.h"
 #include "generator/name_checks.h"
 #include "generator/popup_script.h"
 #include "platform/browser.h"
@@ -89,6 +90,7 @@ void PopupGenerator::wireControls() {
   form_->textBox("txtLaunchfromLink").onClick = [this] { txtLaunchfromLink_Click(); };
   form_->menuItem("mnuOnLoad").onClick = [this] { mnuOnLoad_Click(); };
   form_->menuItem("mnuUnload").onClick = [this] { mnuUnload_Click(); };
+  form_->menuItem("mnuModernCode").onClick = [this] { mnuModernCode_Click(); };
   form_->menuItem("mnuStandardLink").onClick = [this] { mnuStandardLink_Click(); };
   form_->menuItem("mnuButtonclick").onClick = [this] { mnuButtonclick_Click(); };
   form_->textBox("txtLaunchcode").onClick = [this] { txtLaunchcode_Click(); };
@@ -197,6 +199,12 @@ void PopupGenerator::cmdBuildcode_Click() {
 
   if (gen::ValidatePopupSettings(*view_) == gen::CheckAnswer::Stop) return;
   gen::PopupSettings settings = gen::ReadPopupSettings(*view_);
+  // The modern code has no unload form; like a failed check, the message stops Generate.
+  const bool modern = form_->menuItem("mnuModernCode").Checked();
+  if (modern && gen::ResolveLaunchMode(*view_).Mode == gen::LaunchMode::OnUnload) {
+    services_.messageBox.Show(std::string(gen::ModernUnloadMessage()));
+    return;
+  }
 
   passOver([&] {
     RunningBrowser = services_.automation.GetObject(std::string(kRunningBrowserClass));
@@ -218,11 +226,17 @@ void PopupGenerator::cmdBuildcode_Click() {
   passOver([&] { demo().setStatusBar(settings.Features.Status); });
   passOver([&] { demo().setResizable(settings.Features.Resizable); });
 
-  passOver(
-      [&] { form_->textBox("txtHTML").setText(gen::BuildPopupScript(settings, LocationSetting)); });
+  passOver([&] {
+    form_->textBox("txtHTML").setText(
+        modern ? gen::BuildModernScriptElement(gen::BuildModernPopupSource(settings), {})
+               : gen::BuildPopupScript(settings, LocationSetting));
+  });
   const gen::LaunchModeChoice choice = gen::ResolveLaunchMode(*view_);
   settings.Mode = choice.Mode;
-  passOver([&] { form_->textBox("txtLaunchcode").setText(gen::BuildLaunchCode(settings)); });
+  passOver([&] {
+    form_->textBox("txtLaunchcode")
+        .setText(modern ? gen::BuildModernLaunchCode(settings) : gen::BuildLaunchCode(settings));
+  });
   if (choice.RestoreStandardLinkMark) {
     const gen::LaunchModeItem& standardLink = gen::LaunchModeItemFor(gen::LaunchMode::StandardLink);
     passOver([&] { form_->menuItem(standardLink.MenuItem).setChecked(true); });
@@ -357,6 +371,12 @@ void PopupGenerator::mnuStandardLink_Click() { chooseLaunchMode(gen::LaunchMode:
 void PopupGenerator::mnuButtonclick_Click() { chooseLaunchMode(gen::LaunchMode::ButtonClick); }
 void PopupGenerator::mnuOnLoad_Click() { chooseLaunchMode(gen::LaunchMode::OnLoad); }
 void PopupGenerator::mnuUnload_Click() { chooseLaunchMode(gen::LaunchMode::OnUnload); }
+
+// The code's style, apart from the launch method: its mark toggles and touches no other item.
+void PopupGenerator::mnuModernCode_Click() {
+  platform::MenuItem& item = form_->menuItem("mnuModernCode");
+  item.setChecked(!item.Checked());
+}
 
 void PopupGenerator::txtLaunchcode_Click() {
   platform::TextBox& txtLaunchcode = form_->textBox("txtLaunchcode");

@@ -88,6 +88,7 @@ class PopupGenerator {
   void mnuButtonclick_Click();
   void mnuOnLoad_Click();
   void mnuUnload_Click();
+  void mnuModernCode_Click();
   void txtLaunchcode_Click();
   void cmdCopyCode_Click();
   void cmdReset_Click();

@@ -184,6 +184,8 @@ std::vector<MenuDesign> menus() {
       menuItem("mnuUnload", "On UnLoad", "mnuLaunch", true, false),
       menuItem("mnuStandardLink", "Standard Link", "mnuLaunch", true, true),
       menuItem("mnuButtonclick", "Button Click", "mnuLaunch", true, false),
+      // Not a launch method: marked, Generate writes the modern code (no inline script).
+      menuItem("mnuModernCode", "Modern Code (strict CSP)", "mnuLaunch", true, false),
   };
 }
 

@@ -286,7 +286,8 @@ TEST_F(GeneratorWindowTest, LaunchMenuIsHiddenWithStandardLinkAloneMarked) {
   }
   EXPECT_THAT(items,
               ElementsAre("mnuLaunch Launch Mode", "mnuOnLoad On Load", "mnuUnload On UnLoad",
-                          "mnuStandardLink Standard Link (marked)", "mnuButtonclick Button Click"));
+                          "mnuStandardLink Standard Link (marked)", "mnuButtonclick Button Click",
+                          "mnuModernCode Modern Code (strict CSP)"));
   EXPECT_FALSE(form().menuItem("mnuLaunch").Visible());
 }
 
