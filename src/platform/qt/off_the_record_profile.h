@@ -6,6 +6,16 @@ namespace brisklet::platform::qt {
 
 // The one web engine profile of the program: off the record (no storage name), so no cache,
 // cookies or other files are written. Made on first use and owned by the application object.
+// Making it brings the web engine up; before that the program chooses, once, how the engine's
+// views are drawn (see softwareDrawing).
 QWebEngineProfile* offTheRecordProfile();
+
+// Whether the web engine's views are drawn without OpenGL. They are when the desktop's OpenGL
+// is itself a software rasterizer (Mesa's llvmpipe, softpipe or swrast) or missing: then every
+// shader that the engine's compositor and the views' scene graph use would be compiled on the
+// processor at each start (the program keeps no shader cache on disk), and drawing through it
+// is no faster than the engine's own software compositor. With a hardware driver the views use
+// OpenGL as before. Decided on the first call; it must come before the first web view shows.
+bool softwareDrawing();
 
 }  // namespace brisklet::platform::qt
