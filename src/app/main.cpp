@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/qt/linux_connection_services.h"
+#include "platform/qt/off_the_record_profile.h"
 #include "platform/qt/qt_app_services.h"
 #include "platform/qt/qt_automation.h"
 #include "platform/qt/qt_clipboard.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("MESA_SHADER_CACHE_DISABLE")) {
     qputenv("MESA_SHADER_CACHE_DISABLE", "true");
   }
+  brisklet::platform::qt::deferSharedOpenGl();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("brisklet"));
   QGuiApplication::setDesktopFileName(QStringLiteral("example.brisklet.Brisklet"));

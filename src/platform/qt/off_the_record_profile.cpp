@@ -2,13 +2,21 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QSurfaceFormat>
 #include <QWebEngineProfile>
+
+// Qt's own setter of the context it shares with OpenGL users such as the web engine; exported
+// by Qt GUI, which declares it in a private header only.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+QT_END_NAMESPACE
 
 namespace brisklet::platform::qt {
 namespace {
@@ -17,6 +25,12 @@ namespace {
 // is no working OpenGL.
 QByteArray sharedRenderer() {
   QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+  if (shared != nullptr && !shared->isValid()) {
+    // Put off at start-up (deferSharedOpenGl): made now.
+    shared->setScreen(QGuiApplication::primaryScreen());
+    shared->setFormat(QSurfaceFormat::defaultFormat());
+    shared->create();
+  }
   if (shared == nullptr || !shared->isValid()) {
     return {};
   }
@@ -38,6 +52,12 @@ bool isSoftwareRasterizer(const QByteArray& renderer) {
 }
 
 }  // namespace
+
+void deferSharedOpenGl() {
+  if (QCoreApplication::instance() == nullptr && QOpenGLContext::globalShareContext() == nullptr) {
+    qt_gl_set_global_share_context(new QOpenGLContext);
+  }
+}
 
 bool softwareDrawing() {
   static const bool software = [] {

@@ -18,4 +18,10 @@ QWebEngineProfile* offTheRecordProfile();
 // OpenGL as before. Decided on the first call; it must come before the first web view shows.
 bool softwareDrawing();
 
+// Called before the application object is made: puts off making the OpenGL context that Qt
+// shares with the web engine (which loads the OpenGL driver, the longest step of a start) until
+// the engine comes up, after the first window has been painted. Qt and the engine each make that
+// context with the application unless one is set already; this sets one that is not made yet.
+void deferSharedOpenGl();
+
 }  // namespace brisklet::platform::qt
