@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("MESA_SHADER_CACHE_DISABLE")) {
     qputenv("MESA_SHADER_CACHE_DISABLE", "true");
   }
-  brisklet::platform::qt::deferSharedOpenGl();
+  brisklet::platform::qt::prepareWebEngineDrawing();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("brisklet"));
   QGuiApplication::setDesktopFileName(QStringLiteral("example.brisklet.Brisklet"));

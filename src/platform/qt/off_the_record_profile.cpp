@@ -1,5 +1,7 @@
 #include "platform/qt/off_the_record_profile.h"
 
+#include <xcb/xcb.h>
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -11,6 +13,12 @@
 #include <QSGRendererInterface>
 #include <QSurfaceFormat>
 #include <QWebEngineProfile>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <optional>
+#include <vector>
 
 // Qt's own setter of the context it shares with OpenGL users such as the web engine; exported
 // by Qt GUI, which declares it in a private header only.
@@ -26,7 +34,7 @@ namespace {
 QByteArray sharedRenderer() {
   QOpenGLContext* shared = QOpenGLContext::globalShareContext();
   if (shared != nullptr && !shared->isValid()) {
-    // Put off at start-up (deferSharedOpenGl): made now.
+    // Put off at start-up (prepareWebEngineDrawing): made now.
     shared->setScreen(QGuiApplication::primaryScreen());
     shared->setFormat(QSurfaceFormat::defaultFormat());
     shared->create();
@@ -46,6 +54,40 @@ QByteArray sharedRenderer() {
   return renderer;
 }
 
+// Whether an X server offers no OpenGL hardware, asked on a connection of its own before the
+// application has one. Mesa drives a graphics card only through DRI3 or DRI2, and NVIDIA's own
+// driver does without both but adds NV-GLX; a server with none of them (Xvfb, a remote display)
+// leaves every client a software rasterizer. nullopt when there is no X server to ask.
+std::optional<bool> x11WithoutGlHardware() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (!platform.isEmpty() && !platform.startsWith("xcb")) {
+    return std::nullopt;
+  }
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(connection) != 0) {
+    xcb_disconnect(connection);
+    return std::nullopt;
+  }
+  std::vector<xcb_query_extension_cookie_t> asked;
+  for (const char* name : {"DRI3", "DRI2", "NV-GLX"}) {
+    asked.push_back(
+        xcb_query_extension(connection, static_cast<std::uint16_t>(std::strlen(name)), name));
+  }
+  bool hardware = false;
+  for (const xcb_query_extension_cookie_t& cookie : asked) {
+    if (xcb_query_extension_reply_t* reply =
+            xcb_query_extension_reply(connection, cookie, nullptr)) {
+      hardware = hardware || reply->present != 0;
+      std::free(reply);
+    }
+  }
+  xcb_disconnect(connection);
+  return !hardware;
+}
+
+// Decided before the application object was made (prepareWebEngineDrawing), if it was.
+std::optional<bool> decidedAtStart;
+
 bool isSoftwareRasterizer(const QByteArray& renderer) {
   return renderer.isEmpty() || renderer.contains("llvmpipe") || renderer.contains("softpipe") ||
          renderer.contains("Software Rasterizer");
@@ -53,15 +95,24 @@ bool isSoftwareRasterizer(const QByteArray& renderer) {
 
 }  // namespace
 
-void deferSharedOpenGl() {
-  if (QCoreApplication::instance() == nullptr && QOpenGLContext::globalShareContext() == nullptr) {
+void prepareWebEngineDrawing() {
+  if (QCoreApplication::instance() != nullptr) {
+    return;
+  }
+  decidedAtStart = x11WithoutGlHardware();
+  if (decidedAtStart.value_or(false) && !qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
+    // Nothing would use OpenGL but to find it is a software rasterizer: leave the driver unloaded.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+  }
+  if (QOpenGLContext::globalShareContext() == nullptr) {
     qt_gl_set_global_share_context(new QOpenGLContext);
   }
 }
 
 bool softwareDrawing() {
   static const bool software = [] {
-    const bool chosen = isSoftwareRasterizer(sharedRenderer());
+    const bool chosen =
+        decidedAtStart.has_value() ? *decidedAtStart : isSoftwareRasterizer(sharedRenderer());
     if (chosen) {
       QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
