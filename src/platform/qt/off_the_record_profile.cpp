@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLatin1String>
+#include <QMessageLogContext>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -88,6 +90,22 @@ std::optional<bool> x11WithoutGlHardware() {
 // Decided before the application object was made (prepareWebEngineDrawing), if it was.
 std::optional<bool> decidedAtStart;
 
+QtMessageHandler messagesBefore = nullptr;
+
+// The web engine warns that it finds no OpenGL when the program has chosen to load none; that
+// is the program's choice, not a fault to tell the user of. Everything else goes on as before.
+void dropNoOpenGlWarning(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+  if (type == QtWarningMsg &&
+      message.trimmed() == QLatin1String("No suitable graphics backend found")) {
+    return;
+  }
+  // Qt hands back its default handler when none was installed before.
+  if (messagesBefore != nullptr) {
+    messagesBefore(type, context, message);
+  }
+}
+
 bool isSoftwareRasterizer(const QByteArray& renderer) {
   return renderer.isEmpty() || renderer.contains("llvmpipe") || renderer.contains("softpipe") ||
          renderer.contains("Software Rasterizer");
@@ -103,6 +121,7 @@ void prepareWebEngineDrawing() {
   if (decidedAtStart.value_or(false) && !qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
     // Nothing would use OpenGL but to find it is a software rasterizer: leave the driver unloaded.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
+    messagesBefore = qInstallMessageHandler(dropNoOpenGlWarning);
   }
   if (QOpenGLContext::globalShareContext() == nullptr) {
     qt_gl_set_global_share_context(new QOpenGLContext);
