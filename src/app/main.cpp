@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "generator/builtin_texts.h"
 #include "platform/qt/linux_connection_services.h"
+#include "platform/qt/off_the_record_profile.h"
 #include "platform/qt/qt_app_services.h"
 #include "platform/qt/qt_automation.h"
 #include "platform/qt/qt_clipboard.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     qputenv("MESA_SHADER_CACHE_DISABLE", "true");
   }
   brisklet::platform::qt::chooseSessionBus();
+  brisklet::platform::qt::prepareWebEngineDrawing();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("brisklet"));
   QApplication::setApplicationVersion(

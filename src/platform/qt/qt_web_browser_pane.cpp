@@ -1,15 +1,52 @@
 #include "platform/qt/qt_web_browser_pane.h"
 
-#include <QUrl>
+#include <QEvent>
+#include <QMetaObject>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <functional>
+#include <utility>
 
 #include "platform/platform_error.h"
 #include "platform/qt/off_the_record_profile.h"
 #include "platform/qt/site_pages.h"
 
 namespace brisklet::platform::qt {
+namespace {
+
+// Calls painted once, on the turn of the event loop after the watched widget's first paint: by
+// then the whole window has been painted and handed to the screen.
+class FirstPaintWatch : public QObject {
+ public:
+  FirstPaintWatch(QWidget* widget, std::function<void()> painted)
+      : QObject(widget), painted_(std::move(painted)) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !posted_) {
+      posted_ = true;
+      watched->removeEventFilter(this);
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            std::function<void()> painted = std::move(painted_);
+            deleteLater();
+            painted();
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> painted_;
+  bool posted_ = false;
+};
+
+}  // namespace
 
 QtWebBrowserPane::QtWebBrowserPane(const ControlDesign& design, QWidget* parent, TwipsScale scale)
     : WidgetControl(design.name, new QWidget(parent), scale) {
@@ -19,19 +56,30 @@ QtWebBrowserPane::QtWebBrowserPane(const ControlDesign& design, QWidget* parent,
   layout->setContentsMargins(0, 0, 0, 0);
 }
 
+QtWebBrowserPane::~QtWebBrowserPane() { delete paintWatch_.data(); }
+
 std::int32_t QtWebBrowserPane::hWnd() const {
   throw PlatformError(kErrPropertyNotFound, "Object doesn't support this property or method");
 }
 
 void QtWebBrowserPane::Navigate(const std::string& url) {
-  if (view_ == nullptr) {
-    view_ = new QWebEngineView(&widget());
-    view_->setPage(newOffTheRecordPage(view_));
-    ReloadSitePagesOnPaletteChange(*view_);
-    widget().layout()->addWidget(view_);
-  }
   location_ = url;
-  view_->load(QUrl::fromUserInput(QString::fromStdString(url)));
+  waiting_ = QUrl::fromUserInput(QString::fromStdString(url));
+  if (view_ != nullptr) {
+    view_->load(waiting_);
+  } else if (paintWatch_.isNull()) {
+    paintWatch_ = new FirstPaintWatch(&widget(), [this] { bringUpView(); });
+  }
+}
+
+void QtWebBrowserPane::bringUpView() {
+  // The profile first: it decides how the engine's views draw before the first one is made.
+  offTheRecordProfile();
+  view_ = new QWebEngineView(&widget());
+  view_->setPage(newOffTheRecordPage(view_));
+  ReloadSitePagesOnPaletteChange(*view_);
+  widget().layout()->addWidget(view_);
+  view_->load(waiting_);
 }
 
 std::string QtWebBrowserPane::LocationURL() const { return location_; }

@@ -1,29 +1,43 @@
 #pragma once
 
 #include <QPointer>
+#include <QUrl>
 
 #include "platform/form_design.h"
 #include "platform/qt/widget_control.h"
 
+class QObject;
 class QWebEngineView;
 
 namespace brisklet::platform::qt {
 
-// The embedded browser pane. The web engine is heavy, so the pane is a blank widget until the
-// first Navigate puts a web view into it.
+// The embedded browser pane. The web engine is heavy: bringing it up takes longer than building
+// and painting the whole window. So the pane is a blank widget until its window has been painted
+// once; on the next turn of the event loop after that the web view is put into it and loads what
+// the last Navigate asked for. Navigate itself only records the address until then, so a window
+// that navigates its pane while loading is on the screen, every control painted, before the web
+// engine starts.
 class QtWebBrowserPane : public WidgetControl<WebBrowserPane> {
  public:
   QtWebBrowserPane(const ControlDesign& design, QWidget* parent, TwipsScale scale);
+  ~QtWebBrowserPane() override;
 
   std::int32_t hWnd() const override;
   void Navigate(const std::string& url) override;
   std::string LocationURL() const override;
 
-  // The web view, nullptr until the first Navigate.
+  // The web view, nullptr until the pane has been painted after its first Navigate and the event
+  // loop has run.
   QWebEngineView* view() const;
 
  private:
+  // Puts the web view into the pane and loads the address waiting for it.
+  void bringUpView();
+
   QPointer<QWebEngineView> view_;  // the program's end may delete it first
+  // Waits for the pane's first paint, then asks for the view on the next turn.
+  QPointer<QObject> paintWatch_;
+  QUrl waiting_;
   std::string location_;
 };
 

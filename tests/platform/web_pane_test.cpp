@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QTest>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <memory>
+
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_form_factory.h"
+#include "platform/qt/qt_web_browser_pane.h"
+#include "sample_form.h"
+
+// The news pane keeps the web engine down until its window has been painted: a window that
+// navigates its pane while loading shows every control first. A process of its own, so that
+// nothing else has brought the engine up before.
+namespace brisklet::platform::qt {
+namespace {
+
+constexpr int kEngineWait = 30000;  // ms
+
+int profiles() {
+  return static_cast<int>(QCoreApplication::instance()->findChildren<QWebEngineProfile*>().size());
+}
+
+// Notes what stood at the window's first paint.
+class FirstPaint : public QObject {
+ public:
+  FirstPaint(QWidget* window, const QtWebBrowserPane& pane) : pane_(pane) {
+    window->installEventFilter(this);
+  }
+
+  bool seen = false;
+  bool viewThen = false;
+  int profilesThen = -1;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !seen) {
+      seen = true;
+      viewThen = pane_.view() != nullptr;
+      profilesThen = profiles();
+    }
+    return false;
+  }
+
+ private:
+  const QtWebBrowserPane& pane_;
+};
+
+TEST(WebPaneStart, TheWindowPaintsBeforeTheWebEngineComesUpAndThePaneThenLoadsTheLastAddress) {
+  QtFormFactory factory;
+  std::unique_ptr<Form> form = factory.CreateForm(sampleFormDesign());
+  auto& pane = dynamic_cast<QtWebBrowserPane&>(form->webBrowser("WebBrowser1"));
+  QWidget* window = static_cast<QtForm&>(*form).window();
+
+  pane.Navigate("data:text/plain,first");
+  pane.Navigate("about:blank");
+  // Hidden, the window is never painted: the engine stays down however long the loop runs.
+  QTest::qWait(50);
+  EXPECT_EQ(pane.view(), nullptr);
+  EXPECT_EQ(profiles(), 0);
+  EXPECT_EQ(pane.LocationURL(), "about:blank");
+
+  FirstPaint paint(window, pane);
+  form->Show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pane.view() != nullptr; }, kEngineWait));
+  ASSERT_TRUE(paint.seen);
+  EXPECT_FALSE(paint.viewThen) << "the web view was there before the window was painted";
+  EXPECT_EQ(paint.profilesThen, 0) << "the web engine was up before the window was painted";
+  EXPECT_EQ(profiles(), 1);
+  EXPECT_EQ(pane.view()->parentWidget(), &pane.widget());
+  const auto shows = [&](const char* address) {
+    return QTest::qWaitFor([&] { return pane.view()->url() == QUrl(QString::fromLatin1(address)); },
+                           kEngineWait);
+  };
+  EXPECT_TRUE(shows("about:blank"));
+
+  // Once the view is there, Navigate goes straight to it.
+  pane.Navigate("data:text/plain,later");
+  EXPECT_TRUE(shows("data:text/plain,later"));
+  EXPECT_EQ(pane.LocationURL(), "data:text/plain,later");
+}
+
+TEST(WebPaneStart, APaneThatIsNeverNavigatedNeverBringsTheEngineUp) {
+  QtFormFactory factory;
+  std::unique_ptr<Form> form = factory.CreateForm(sampleFormDesign());
+  auto& pane = dynamic_cast<QtWebBrowserPane&>(form->webBrowser("WebBrowser1"));
+  form->Show();
+  QTest::qWait(100);
+  EXPECT_EQ(pane.view(), nullptr);
+}
+
+}  // namespace
+}  // namespace brisklet::platform::qt
