@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <QVariant>
@@ -168,7 +169,10 @@ TEST_F(SitePagesTest, NewsPaneShowsTheNewsPage) {
   form->Show();
   WebBrowserPane& pane = form->webBrowser("WebBrowser1");
   pane.Navigate(kSite + "/popup_news.htm");
-  QWebEnginePage* web = static_cast<QtWebBrowserPane&>(pane).view()->page();
+  // The pane brings its web view up once the window has been painted.
+  auto& qtPane = static_cast<QtWebBrowserPane&>(pane);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return qtPane.view() != nullptr; }, 10000));
+  QWebEnginePage* web = qtPane.view()->page();
   ASSERT_TRUE(loaded(web));
   EXPECT_EQ(web->title().toStdString(), "brisklet 9.8.7: what is new");
 }
