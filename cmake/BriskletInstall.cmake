@@ -9,18 +9,13 @@ set(BRISKLET_APP_ID example.brisklet.Brisklet)
 set(BRISKLET_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
 set(BRISKLET_ICON_SIZES 16 22 24 32 48 64 128 256)
 
-# The executable arrives with the generator window; until then only the data is installed.
-if(TARGET brisklet)
-  install(TARGETS brisklet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+install(TARGETS brisklet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The generator on the command line, its manual pages (both programs have one, compressed as
 # Debian keeps them) and its bash completion.
-if(TARGET brisklet-gen)
-  install(TARGETS brisklet-gen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  # Its engine check, found from brisklet-gen's own place as ../libexec/brisklet.
-  install(TARGETS brisklet-gen-check RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/brisklet)
-endif()
+install(TARGETS brisklet-gen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Its engine check, found from brisklet-gen's own place as ../libexec/brisklet.
+install(TARGETS brisklet-gen-check RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/brisklet)
 find_program(BRISKLET_GZIP gzip REQUIRED)
 foreach(page brisklet.1 brisklet-gen.1)
   add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/man/${page}.gz

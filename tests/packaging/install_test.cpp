@@ -151,14 +151,10 @@ TEST_F(InstalledTree, DesktopEntryStartsTheProgramWithTheThemeIcon) {
   EXPECT_EQ(desktopValue(entry, "Type"), "Application");
 }
 
-TEST_F(InstalledTree, ProgramIsInstalledWhenItIsBuilt) {
+TEST_F(InstalledTree, ProgramIsInstalledAndExecutable) {
   const fs::path program = installed("bin/brisklet");
-  if (BRISKLET_INSTALLS_PROGRAM) {
-    ASSERT_TRUE(fs::is_regular_file(program));
-    EXPECT_EQ(access(program.c_str(), X_OK), 0);
-  } else {
-    EXPECT_FALSE(fs::exists(program));
-  }
+  ASSERT_TRUE(fs::is_regular_file(program));
+  EXPECT_EQ(access(program.c_str(), X_OK), 0);
 }
 
 TEST_F(InstalledTree, MetainfoNamesItsDesktopEntryAndLicences) {
