@@ -35,7 +35,7 @@ bool isInput(QEvent::Type type) {
 
 DeferredView::DeferredView(QWidget* editor, QWidget* viewport,
                            std::function<void(bool forInput)> update)
-    : QObject(editor), update_(std::move(update)) {
+    : QObject(editor), update_(std::move(update)), nextTurn_([this] { flush(false); }) {
   editor->installEventFilter(this);
   if (viewport != nullptr) {
     viewport->installEventFilter(this);
@@ -44,19 +44,9 @@ DeferredView::DeferredView(QWidget* editor, QWidget* viewport,
 
 void DeferredView::schedule() {
   pending_ = true;
-  if (posted_) {
-    return;
-  }
-  posted_ = true;
-  // A posted call of normal priority runs before the window's update request, which Qt posts
-  // at low priority: the editor never paints the text it held before.
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        posted_ = false;
-        flush(false);
-      },
-      Qt::QueuedConnection);
+  // The next turn comes before the window's update request, which Qt posts at low priority:
+  // the editor never paints the text it held before.
+  nextTurn_.request();
 }
 
 void DeferredView::scheduleBeforeInput() { pending_ = true; }

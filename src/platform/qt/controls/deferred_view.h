@@ -3,6 +3,8 @@
 #include <QObject>
 #include <functional>
 
+#include "platform/qt/base/next_turn.h"
+
 class QWidget;
 
 namespace brisklet::platform::qt {
@@ -33,7 +35,7 @@ class DeferredView : public QObject {
 
   std::function<void(bool forInput)> update_;
   bool pending_ = false;
-  bool posted_ = false;
+  NextTurnCall nextTurn_;
 };
 
 }  // namespace brisklet::platform::qt

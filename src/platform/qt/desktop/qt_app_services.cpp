@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/qt/base/next_turn.h"
+
 namespace brisklet::platform::qt {
 namespace {
 
@@ -18,8 +20,7 @@ void QtAppServices::End() {
   }
   QCoreApplication::exit(0);
   // When no event loop runs yet, exit() has nothing to leave: quit as soon as one starts.
-  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                            Qt::QueuedConnection);
+  onNextTurn([] { QCoreApplication::quit(); });
 }
 
 std::int32_t QtAppServices::InstanceHandle() const {
@@ -44,14 +45,11 @@ void QtAppServices::EndIfNoWindowLeft() {
   // shown in the same handler counts, and so that a check made before the loop starts is not
   // lost. quit(), as Qt's own end, leaves the application's event loop only, and only while it
   // runs: a loop of a menu or dialog (or a test's) is not ended.
-  QMetaObject::invokeMethod(
-      QCoreApplication::instance(),
-      [] {
-        if (QGuiApplication::quitOnLastWindowClosed() && !AnyWindowLeft()) {
-          QCoreApplication::quit();
-        }
-      },
-      Qt::QueuedConnection);
+  onNextTurn([] {
+    if (QGuiApplication::quitOnLastWindowClosed() && !AnyWindowLeft()) {
+      QCoreApplication::quit();
+    }
+  });
 }
 
 }  // namespace brisklet::platform::qt

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/platform_error.h"
+#include "platform/qt/base/next_turn.h"
 #include "platform/qt/base/window_handles.h"
 #include "platform/qt/controls/qt_check_box.h"
 #include "platform/qt/controls/qt_command_button.h"
@@ -484,8 +485,7 @@ void QtForm::tearDown() {
       std::move(controls_), std::move(menus_));
   controls_.clear();
   menus_.clear();
-  QMetaObject::invokeMethod(
-      QCoreApplication::instance(), [retired] {}, Qt::QueuedConnection);
+  onNextTurn([retired] {});
   QtAppServices::EndIfNoWindowLeft();
 }
 
