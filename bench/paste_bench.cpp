@@ -31,7 +31,7 @@
 #include "fake_screen.h"
 #include "fake_tooltip_windows.h"
 #include "platform/form.h"
-#include "platform/qt/qt_form_factory.h"
+#include "platform/qt/forms/qt_form_factory.h"
 #include "platform/services.h"
 #include "windows/closers/davuvirav.h"
 #include "windows/generator/popup_generator.h"

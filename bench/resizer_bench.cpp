@@ -22,9 +22,9 @@
 #include "platform/conversions.h"
 #include "platform/form.h"
 #include "platform/form_design.h"
-#include "platform/qt/qt_form.h"
-#include "platform/qt/qt_form_factory.h"
-#include "platform/qt/widget_backed.h"
+#include "platform/qt/controls/widget_backed.h"
+#include "platform/qt/forms/qt_form.h"
+#include "platform/qt/forms/qt_form_factory.h"
 #include "resizer/resizer.h"
 #include "support/fake_form.h"
 

@@ -24,8 +24,8 @@
 #include "generator/popup_settings.h"
 #include "platform/form.h"
 #include "platform/form_design.h"
-#include "platform/qt/qt_form.h"
-#include "platform/qt/qt_form_factory.h"
+#include "platform/qt/forms/qt_form.h"
+#include "platform/qt/forms/qt_form_factory.h"
 
 namespace {
 

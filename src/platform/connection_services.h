@@ -58,7 +58,7 @@ enum class MessageSource {
 
 // The machine's Internet connection: state, sessions and requests, dial-up, and message texts.
 // Every call that fails sets the calling thread's last-error code, read by GetLastError right
-// after the call. Window handles are the layer's own (see platform/qt/window_handles.h).
+// after the call. Window handles are the layer's own (see platform/qt/base/window_handles.h).
 class ConnectionServices {
  public:
   virtual ~ConnectionServices() = default;

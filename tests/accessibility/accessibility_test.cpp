@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "platform/form.h"
-#include "platform/qt/qt_form.h"
-#include "platform/qt/qt_form_factory.h"
-#include "platform/qt/qt_tooltip_windows.h"
+#include "platform/qt/forms/qt_form.h"
+#include "platform/qt/forms/qt_form_factory.h"
+#include "platform/qt/tips/qt_tooltip_windows.h"
 #include "platform/tooltip_windows.h"
 
 namespace brisklet::platform::qt {

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "platform/form.h"
-#include "platform/qt/balloon_tip.h"
-#include "platform/qt/qt_form.h"
-#include "platform/qt/qt_form_factory.h"
-#include "platform/qt/system_colours.h"
+#include "platform/qt/controls/system_colours.h"
+#include "platform/qt/forms/qt_form.h"
+#include "platform/qt/forms/qt_form_factory.h"
+#include "platform/qt/tips/balloon_tip.h"
 #include "windows/generator/popup_generator_form.h"
 
 namespace brisklet::platform::qt {

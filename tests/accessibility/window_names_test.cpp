@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/form.h"
-#include "platform/qt/qt_form.h"
-#include "platform/qt/qt_form_factory.h"
+#include "platform/qt/forms/qt_form.h"
+#include "platform/qt/forms/qt_form_factory.h"
 #include "windows/closers/davuvirav_design.h"
 #include "windows/generator/popup_generator_form.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt/linux_connection_services.h"
+#include "platform/qt/network/linux_connection_services.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/qt/connection_messages.h"
-#include "platform/qt/window_handles.h"
+#include "platform/qt/base/window_handles.h"
+#include "platform/qt/network/connection_messages.h"
 
 // These tests run with the system bus pointed at a socket that does not exist, so every answer
 // comes from the fallbacks; the peers are started here on 127.0.0.1.

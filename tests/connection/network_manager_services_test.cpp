@@ -14,8 +14,8 @@
 #include <array>
 #include <memory>
 
-#include "platform/qt/connection_messages.h"
-#include "platform/qt/linux_connection_services.h"
+#include "platform/qt/network/connection_messages.h"
+#include "platform/qt/network/linux_connection_services.h"
 
 // The services against python-dbusmock's NetworkManager on a private bus that these tests
 // start and point the system bus at.

@@ -27,8 +27,8 @@
 #include "expected_instructions.h"
 #include "generator_window_fixture.h"
 #include "platform/connection_services.h"
-#include "platform/qt/connection_messages.h"
-#include "platform/qt/linux_connection_services.h"
+#include "platform/qt/network/connection_messages.h"
+#include "platform/qt/network/linux_connection_services.h"
 
 // Start-up of the generator window on the real Linux connection services, with the machine's
 // network taken away in the ways a laptop loses it: no NetworkManager on the bus, no default

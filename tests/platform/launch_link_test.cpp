@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "platform/form.h"
-#include "platform/qt/qt_form.h"
-#include "platform/qt/qt_form_factory.h"
-#include "platform/qt/qt_popup_menu_service.h"
+#include "platform/qt/desktop/qt_popup_menu_service.h"
+#include "platform/qt/forms/qt_form.h"
+#include "platform/qt/forms/qt_form_factory.h"
 
 namespace brisklet::platform::qt {
 namespace {

@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "platform/platform_error.h"
-#include "platform/qt/qt_screen.h"
-#include "platform/qt/window_handles.h"
+#include "platform/qt/base/window_handles.h"
+#include "platform/qt/desktop/qt_screen.h"
 #include "sample_form.h"
 
 namespace brisklet::platform::qt {

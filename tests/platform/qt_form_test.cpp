@@ -1,4 +1,4 @@
-#include "platform/qt/qt_form.h"
+#include "platform/qt/forms/qt_form.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "platform/platform_error.h"
-#include "platform/qt/qt_popup_menu_service.h"
-#include "platform/qt/qt_screen.h"
+#include "platform/qt/desktop/qt_popup_menu_service.h"
+#include "platform/qt/desktop/qt_screen.h"
 #include "sample_form.h"
 #include "support/fake_popup_menu.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_text_box.h"
+#include "platform/qt/controls/qt_text_box.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/qt/cut_notice.h"
+#include "platform/qt/controls/cut_notice.h"
 #include "sample_form.h"
 
 namespace brisklet::platform::qt {

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "platform/form.h"
-#include "platform/qt/qt_form.h"
-#include "platform/qt/qt_form_factory.h"
+#include "platform/qt/forms/qt_form.h"
+#include "platform/qt/forms/qt_form_factory.h"
 
 namespace brisklet::platform::qt {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/qt/qt_form.h"
+#include "platform/qt/forms/qt_form.h"
 
 namespace brisklet::platform::qt {
 

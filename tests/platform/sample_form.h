@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/form.h"
-#include "platform/qt/qt_form_factory.h"
+#include "platform/qt/forms/qt_form_factory.h"
 
 namespace brisklet::platform::qt {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/screen_fit.h"
+#include "platform/qt/forms/screen_fit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/session_bus.h"
+#include "platform/qt/network/session_bus.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>

@@ -26,7 +26,7 @@
 #include "platform/form.h"
 #include "platform/form_design.h"
 #include "platform/qt/browser_window.h"
-#include "platform/qt/qt_form_factory.h"
+#include "platform/qt/forms/qt_form_factory.h"
 #include "platform/qt/qt_web_browser_pane.h"
 
 namespace brisklet::platform::qt {

@@ -7,8 +7,8 @@
 #include <QWebEngineView>
 #include <memory>
 
-#include "platform/qt/qt_form.h"
-#include "platform/qt/qt_form_factory.h"
+#include "platform/qt/forms/qt_form.h"
+#include "platform/qt/forms/qt_form_factory.h"
 #include "platform/qt/qt_web_browser_pane.h"
 #include "sample_form.h"
 

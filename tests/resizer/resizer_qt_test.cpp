@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "platform/form.h"
-#include "platform/qt/qt_form.h"
-#include "platform/qt/qt_form_factory.h"
-#include "platform/qt/twips_scale.h"
+#include "platform/qt/base/twips_scale.h"
+#include "platform/qt/forms/qt_form.h"
+#include "platform/qt/forms/qt_form_factory.h"
 #include "resizer/resizer.h"
 
 namespace brisklet::resizer {

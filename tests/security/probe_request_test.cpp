@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/connection_services.h"
-#include "platform/qt/linux_connection_services.h"
+#include "platform/qt/network/linux_connection_services.h"
 
 // What start-up's connection probe tells the server: the request line, the host, and the
 // library's own user agent. No cookie, no referrer, nothing that tells this user or this

@@ -18,7 +18,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-#include "platform/qt/frame_watch.h"
+#include "platform/qt/base/frame_watch.h"
 #include "platform/qt/off_the_record_profile.h"
 #include "platform/qt/site_pages.h"
 

@@ -4,7 +4,7 @@
 #include <QUrl>
 
 #include "platform/form_design.h"
-#include "platform/qt/widget_control.h"
+#include "platform/qt/controls/widget_control.h"
 
 class QObject;
 class QWebEngineView;

@@ -7,7 +7,7 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineView>
 
-#include "platform/qt/palette_follower.h"
+#include "platform/qt/controls/palette_follower.h"
 #include "platform/qt/site_request_interceptor.h"
 #include "platform/qt/site_scheme_handler.h"
 

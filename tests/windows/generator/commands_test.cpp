@@ -10,7 +10,7 @@
 #include "expected_instructions.h"
 #include "generator/builtin_texts.h"
 #include "generator_window_fixture.h"
-#include "platform/qt/qt_form.h"
+#include "platform/qt/forms/qt_form.h"
 #include "windows/generator/about_text.h"
 
 namespace brisklet::windows::generator {

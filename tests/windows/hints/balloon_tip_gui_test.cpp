@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/qt/balloon_tip.h"
-#include "platform/qt/qt_tooltip_windows.h"
-#include "platform/qt/window_handles.h"
+#include "platform/qt/base/window_handles.h"
+#include "platform/qt/tips/balloon_tip.h"
+#include "platform/qt/tips/qt_tooltip_windows.h"
 #include "windows/hints/hints.h"
 #include "windows/hints/stub_window.h"
 

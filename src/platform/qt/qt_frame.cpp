@@ -1,8 +1,0 @@
-#include "platform/qt/qt_frame.h"
-
-namespace brisklet::platform::qt {
-
-QtFrame::QtFrame(const ControlDesign& design, QWidget* parent, TwipsScale scale)
-    : WidgetControl(design.name, new QGroupBox(parent), scale) {}
-
-}  // namespace brisklet::platform::qt
