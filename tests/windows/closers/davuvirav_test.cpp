@@ -18,6 +18,7 @@
 #include "platform/platform_error.h"
 #include "platform/qt/qt_form_factory.h"
 #include "platform/qt/window_handles.h"
+#include "resizer/resizer.h"
 #include "support/fake_app_services.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_connection_services.h"
@@ -432,7 +433,7 @@ TEST_F(ClosersWindow, KeepsItsControlsInProportionWhenResized) {
 TEST_F(ClosersWindow, ResizeErrorIsTold) {
   std::int16_t code = 0;
   std::string description = "RError: ";
-  window.CResize_ResizeError(code, description);
+  window.resizer()->onResizeError(code, description);
   EXPECT_THAT(messageBox.texts, ElementsAre("Resize Error"));
 }
 
