@@ -11,7 +11,7 @@
 #include "generator_window_fixture.h"
 #include "windows/closers/davuvirav.h"
 #include "windows/generator/popup_form_view.h"
-#include "windows/generator/popup_generator_form.h"
+#include "windows/generator/popup_generator_design.h"
 
 namespace brisklet::cli {
 namespace {
@@ -128,7 +128,7 @@ TEST_F(PopupWindowParity, TheCommandWritesWhatGenerateWritesForTheSameOptions) {
 }
 
 TEST(PopupWindowDefaults, AreTheWindowsDesignedStartValues) {
-  const platform::FormDesign design = windows::generator::PopupGeneratorForm();
+  const platform::FormDesign design = windows::generator::PopupGeneratorDesign();
   const GenSettings defaults;
   auto control = [&](std::string_view name) -> const platform::ControlDesign& {
     for (const platform::ControlDesign& c : design.controls) {
@@ -173,13 +173,13 @@ TEST(PopupWindowDefaults, AreTheWindowsDesignedStartValues) {
 class CloserWindowParity : public GeneratorWindowTest {
  protected:
   void SetUp() override {
-    closers = std::make_unique<closers::Davuvirav>(services());
+    closers = std::make_unique<windows::closers::Davuvirav>(services());
     closers->Show();
   }
   std::string area() { return closers->form().textBox("txtHTML1").Text(); }
   void check(const std::string& box) { closers->form().checkBox(box).setValue(1); }
 
-  std::unique_ptr<closers::Davuvirav> closers;
+  std::unique_ptr<windows::closers::Davuvirav> closers;
 };
 
 TEST_F(CloserWindowParity, FixedSnippetsAreTheWindowsTexts) {

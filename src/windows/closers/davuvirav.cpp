@@ -11,7 +11,7 @@
 #include "windows/closers/closer_texts.h"
 #include "windows/closers/davuvirav_design.h"
 
-namespace brisklet::closers {
+namespace brisklet::windows::closers {
 
 namespace {
 
@@ -19,7 +19,6 @@ constexpr std::string_view kTimerPrompt =
     "Please enter the number of seconds you would the window to remain open";
 constexpr std::string_view kTimerTitle = "Enter the time for which the window remains open";
 constexpr std::string_view kTimerDefault = "12";
-constexpr std::string_view kResizeError = "Resize Error";
 constexpr std::string_view kNotCopied = "The text could not be copied to the clipboard.";
 
 }  // namespace
@@ -71,7 +70,7 @@ void Davuvirav::Form_Resize() {
 void Davuvirav::Form_Unload(int& /*cancel*/) { CResize.reset(); }
 
 void Davuvirav::CResize_ResizeError(std::int16_t& /*ErrCode*/, std::string& /*ErrDesc*/) {
-  services_.messageBox.Show(std::string(kResizeError));
+  services_.messageBox.Show(std::string(resizer::kResizeErrorMessage));
 }
 
 void Davuvirav::chkCloseWindow_Click() {
@@ -175,4 +174,4 @@ void Davuvirav::clearBoxes(
   for (platform::CheckBox& box : boxes) box.setValue(0);
 }
 
-}  // namespace brisklet::closers
+}  // namespace brisklet::windows::closers

@@ -17,7 +17,7 @@ namespace brisklet::resizer {
 class Resizer;
 }
 
-namespace brisklet::closers {
+namespace brisklet::windows::closers {
 
 // The popup closers window: five check boxes that each write a snippet closing a popup into the
 // text area, "Grab Text" to copy it and "Close Window". One instance, shown without blocking;
@@ -71,4 +71,4 @@ class Davuvirav {
   std::string timerAnswer_;
 };
 
-}  // namespace brisklet::closers
+}  // namespace brisklet::windows::closers

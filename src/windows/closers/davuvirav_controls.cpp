@@ -2,7 +2,7 @@
 
 #include "platform/form.h"
 
-namespace brisklet::closers {
+namespace brisklet::windows::closers {
 
 DavuviravControls::DavuviravControls(platform::Form& form)
     : chkCloseWindow(form.checkBox("chkCloseWindow")),
@@ -15,4 +15,4 @@ DavuviravControls::DavuviravControls(platform::Form& form)
       cmdCloseWindow(form.commandButton("cmdCloseWindow")),
       txtHTML1(form.textBox("txtHTML1")) {}
 
-}  // namespace brisklet::closers
+}  // namespace brisklet::windows::closers

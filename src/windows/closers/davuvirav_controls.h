@@ -6,7 +6,7 @@ namespace brisklet::platform {
 class Form;
 }
 
-namespace brisklet::closers {
+namespace brisklet::windows::closers {
 
 // The closers window's controls, resolved once each time the window loads (the form builds
 // its controls afresh on every load). The handlers reach every control through this view, so a
@@ -26,4 +26,4 @@ struct DavuviravControls {
   platform::TextBox& txtHTML1;
 };
 
-}  // namespace brisklet::closers
+}  // namespace brisklet::windows::closers

@@ -21,12 +21,13 @@
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/platform_error.h"
+#include "platform/system_colours.h"
 #include "resizer/resizer.h"
 #include "windows/closers/davuvirav.h"
 #include "windows/generator/about_text.h"
 #include "windows/generator/instructions.h"
 #include "windows/generator/popup_form_view.h"
-#include "windows/generator/popup_generator_form.h"
+#include "windows/generator/popup_generator_design.h"
 #include "windows/generator/start_up_addresses.h"
 #include "windows/hints/hints.h"
 
@@ -38,15 +39,16 @@ namespace gen = brisklet::generator;
 
 constexpr std::string_view kBrowserClass = "InternetExplorer.Application";
 constexpr std::string_view kRunningBrowserClass = "IE.Application";
-constexpr std::uint32_t kButtonFaceColour = 0x8000000F;     // a locked box
-constexpr std::uint32_t kHighlightTextColour = 0x8000000E;  // a box the user may edit
+// A locked box is drawn in the button face colour, a box the user may edit in the highlighted
+// text colour.
+using platform::kButtonFaceColour;
+using platform::kHighlightTextColour;
 constexpr std::string_view kResetLaunchText = "Launch code used in launching page to trigger popup";
 constexpr std::string_view kClipboardFailed =
     "The code could not be copied to the clipboard. Close the program that holds the clipboard "
     "open and press \"Grab Code\" again.";
 constexpr std::int16_t kSiteWidth = 420;
 constexpr std::int16_t kSiteHeight = 360;
-constexpr int kSpinnerMax = 4300;
 constexpr std::int32_t kAutodialForceOnline = 1;
 // "Object variable not set": a browser call with no browser object behind it.
 constexpr int kErrObjectNotSet = 91;
@@ -56,7 +58,7 @@ constexpr int kErrObjectNotSet = 91;
 PopupGenerator::PopupGenerator(const platform::Services& services, std::string probeAddress)
     : services_(services),
       probeAddress_(std::move(probeAddress)),
-      form_(services.forms.CreateForm(PopupGeneratorForm())),
+      form_(services.forms.CreateForm(PopupGeneratorDesign())),
       hints_(std::make_unique<hints::Hints>(*form_, services.tooltips, services.app)) {
   // The form builds its controls afresh on every load: they are looked up and wired there.
   form_->onLoad = [this] {
@@ -165,7 +167,7 @@ void PopupGenerator::Form_Unload(int& /*cancel*/) {
 }
 
 void PopupGenerator::CResize_ResizeError(std::int16_t& /*ErrCode*/, std::string& /*ErrDesc*/) {
-  services_.messageBox.Show("Resize Error");
+  services_.messageBox.Show(std::string(resizer::kResizeErrorMessage));
 }
 
 platform::BrowserObject& PopupGenerator::demo() {

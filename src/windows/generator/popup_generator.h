@@ -29,7 +29,7 @@ namespace brisklet::resizer {
 class Resizer;
 }
 
-namespace brisklet::closers {
+namespace brisklet::windows::closers {
 class Davuvirav;
 }
 

@@ -28,7 +28,7 @@
 #include "support/fake_screen.h"
 #include "support/fake_tooltip_windows.h"
 
-namespace brisklet::closers {
+namespace brisklet::windows::closers {
 namespace {
 
 using ::testing::ElementsAre;
@@ -438,4 +438,4 @@ TEST_F(ClosersWindow, ResizeErrorIsTold) {
 }
 
 }  // namespace
-}  // namespace brisklet::closers
+}  // namespace brisklet::windows::closers
