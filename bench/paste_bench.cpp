@@ -56,7 +56,7 @@ struct Windows {
   platform::Services services{forms,  messageBox, inputBox,   clipboard, popupMenu,
                               screen, app,        automation, tooltips,  connection};
   windows::generator::PopupGenerator generator{services};
-  closers::Davuvirav closers{services};
+  windows::closers::Davuvirav closers{services};
 
   Windows() {
     generator.Show();

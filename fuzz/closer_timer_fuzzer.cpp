@@ -17,8 +17,8 @@ constexpr std::string_view kAssignment = "var StayAlive = ";
 constexpr std::string_view kAfterAnswer = "; // Number of seconds to keep window open";
 
 void checkTimerScript(std::string_view answer) {
-  const std::string script = closers::TimerScript(answer);
-  const std::string frame = closers::TimerScript("");
+  const std::string script = windows::closers::TimerScript(answer);
+  const std::string frame = windows::closers::TimerScript("");
   const std::size_t at = frame.find(kAssignment);
   Require(at != std::string::npos, "the script assigns StayAlive");
   const std::size_t cut = at + kAssignment.size();

@@ -33,10 +33,10 @@ using generator::PopupSettings;
 
 enum Field { kName, kWindow, kUrl, kWidth, kHeight, kTop, kLeft, kSwitches, kFieldCount };
 
-constexpr std::string_view kBoxes[] = {generator::kTxtFunctionname, generator::kTxtPopupname,
-                                       generator::kTxtPopupURL,     generator::kTxtWidth,
-                                       generator::kTxtHeight,       generator::kTxtTop,
-                                       generator::kTxtLeft};
+constexpr generator::Field kBoxes[] = {generator::Field::FunctionName, generator::Field::WindowName,
+                                       generator::Field::PopupUrl,     generator::Field::Width,
+                                       generator::Field::Height,       generator::Field::Top,
+                                       generator::Field::Left};
 
 struct Switches {
   bool fullScreen, autoCenter, random, inBack, locationNo;
@@ -157,18 +157,18 @@ void checkTexts(const PopupSettings& settings, const Switches& sw) {
 void fillForm(generator::fakes::FakePopupForm& form, const std::vector<std::string>& fields,
               const Switches& sw) {
   for (int box = kName; box < kSwitches; ++box) form.setText(kBoxes[box], fields[box]);
-  if (sw.fullScreen) form.tick(generator::kChkFullscreen);
-  if (sw.autoCenter) form.tick(generator::kChkAutocenter);
-  if (sw.random) form.tick(generator::kChkRandom);
+  if (sw.fullScreen) form.tick(generator::Option::FullScreen);
+  if (sw.autoCenter) form.tick(generator::Option::AutoCenter);
+  if (sw.random) form.tick(generator::Option::Random);
   if (sw.inBack) form.selectBack();
   std::size_t bit = 0;
   for (const generator::WindowFeatureRow& row : generator::WindowFeatureRows()) {
-    if ((sw.features >> bit++) & 1) form.tick(row.CheckBox);
+    if ((sw.features >> bit++) & 1) form.tick(row.Box);
   }
-  std::vector<std::string_view> marks;
+  std::vector<LaunchMode> marks;
   bit = 0;
   for (const generator::LaunchModeItem& item : generator::LaunchModeItems()) {
-    if ((sw.menuMarks >> bit++) & 1) marks.push_back(item.MenuItem);
+    if ((sw.menuMarks >> bit++) & 1) marks.push_back(item.Mode);
   }
   form.checkOnly(marks);
 }
@@ -195,7 +195,7 @@ void throughTheChecks(const std::vector<std::string>& fields, const Switches& sw
   fillForm(form, fields, sw);
   std::vector<std::string> boxes(fields.begin(), fields.begin() + kSwitches);
   for (const generator::EmptyBoxDefault& fill : generator::EmptyBoxDefaults()) {
-    if (form.text(fill.TextBox).empty()) form.setText(fill.TextBox, std::string(fill.Text));
+    if (form.text(fill.Box).empty()) form.setText(fill.Box, std::string(fill.Text));
   }
   for (int box = kWidth; box < kSwitches; ++box) {
     Require(!form.text(kBoxes[box]).empty(), "no size or position box stays empty");
@@ -215,11 +215,11 @@ void throughTheChecks(const std::vector<std::string>& fields, const Switches& sw
   const bool answeredGoOn = generator::ValidatePopupSettings(form) == generator::CheckAnswer::GoOn;
   Require(answeredGoOn == goOn, "the checks stop exactly for the refused names");
   if (name.empty()) {
-    Require(!form.events.empty() && form.events.back() == "focus:txtFunctionname",
+    Require(!form.events.empty() && form.events.back() == "focus:FunctionName",
             "an empty function name sends the focus to its box");
   }
   if (nameOk) {
-    Require(form.text(generator::kTxtPopupname) == window, "window name written back trimmed");
+    Require(form.text(generator::Field::WindowName) == window, "window name written back trimmed");
   }
   if (!goOn) return;
 

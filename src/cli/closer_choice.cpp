@@ -8,6 +8,8 @@
 
 namespace brisklet::cli {
 
+namespace closers = windows::closers;
+
 namespace {
 
 constexpr std::array<CloserName, 5> kCloserNames{{

@@ -39,18 +39,24 @@ std::vector<FlagSetting> makeFlagSettings() {
   return flags;
 }
 
-// The option button "In Back" is never read: the window asks only whether "In Front" is selected.
-constexpr std::string_view kOptFront = gen::kOptFront;
-
-std::string GenSettings::*boxField(std::string_view textBox) {
-  if (textBox == gen::kTxtFunctionname) return &GenSettings::Function;
-  if (textBox == gen::kTxtPopupname) return &GenSettings::Name;
-  if (textBox == gen::kTxtPopupURL) return &GenSettings::Url;
-  if (textBox == gen::kTxtWidth) return &GenSettings::Width;
-  if (textBox == gen::kTxtHeight) return &GenSettings::Height;
-  if (textBox == gen::kTxtTop) return &GenSettings::Top;
-  if (textBox == gen::kTxtLeft) return &GenSettings::Left;
-  throw std::invalid_argument("SettingsForm: no text box " + std::string(textBox));
+std::string GenSettings::*boxField(gen::Field field) {
+  switch (field) {
+    case gen::Field::FunctionName:
+      return &GenSettings::Function;
+    case gen::Field::WindowName:
+      return &GenSettings::Name;
+    case gen::Field::PopupUrl:
+      return &GenSettings::Url;
+    case gen::Field::Width:
+      return &GenSettings::Width;
+    case gen::Field::Height:
+      return &GenSettings::Height;
+    case gen::Field::Top:
+      return &GenSettings::Top;
+    case gen::Field::Left:
+      return &GenSettings::Left;
+  }
+  throw std::invalid_argument("SettingsForm: not a Field value");
 }
 
 }  // namespace
@@ -88,35 +94,29 @@ std::span<const FlagSetting> FlagSettings() {
 
 SettingsForm::SettingsForm(const GenSettings& settings) : settings_(settings) {}
 
-std::string SettingsForm::text(std::string_view textBox) const {
-  return settings_.*boxField(textBox);
+std::string SettingsForm::text(gen::Field field) const { return settings_.*boxField(field); }
+
+void SettingsForm::setText(gen::Field field, const std::string& text) {
+  settings_.*boxField(field) = text;
 }
 
-void SettingsForm::setText(std::string_view textBox, const std::string& text) {
-  settings_.*boxField(textBox) = text;
-}
-
-bool SettingsForm::isTicked(std::string_view checkBox) const {
-  if (checkBox == gen::kChkFullscreen) return settings_.Fullscreen;
-  if (checkBox == gen::kChkAutocenter) return settings_.Center;
-  if (checkBox == gen::kChkRandom) return settings_.Random;
+bool SettingsForm::isTicked(gen::Option option) const {
+  if (option == gen::Option::FullScreen) return settings_.Fullscreen;
+  if (option == gen::Option::AutoCenter) return settings_.Center;
+  if (option == gen::Option::Random) return settings_.Random;
   for (const gen::WindowFeatureRow& row : gen::WindowFeatureRows()) {
-    if (row.CheckBox == checkBox) return settings_.Features.*row.Flag;
+    if (row.Box == option) return settings_.Features.*row.Flag;
   }
-  throw std::invalid_argument("SettingsForm: no check box " + std::string(checkBox));
+  throw std::invalid_argument("SettingsForm: not an Option value");
 }
 
-bool SettingsForm::isSelected(std::string_view optionButton) const {
-  if (optionButton == kOptFront) return !settings_.Back;
-  throw std::invalid_argument("SettingsForm: no option button " + std::string(optionButton));
-}
+// The option button "In Back" is never read: the window asks only whether "In Front" is selected.
+bool SettingsForm::inFront() const { return !settings_.Back; }
 
-bool SettingsForm::isChecked(std::string_view menuItem) const {
-  return gen::LaunchModeItemFor(settings_.Launch).MenuItem == menuItem;
-}
+bool SettingsForm::isChecked(gen::LaunchMode mode) const { return settings_.Launch == mode; }
 
 void SettingsForm::showMessage(const std::string& text) { messages_.push_back(text); }
 
-void SettingsForm::requestFocus(std::string_view /*control*/) {}
+void SettingsForm::requestFocus(gen::Field /*field*/) {}
 
 }  // namespace brisklet::cli

@@ -74,14 +74,14 @@ class SettingsForm : public generator::PopupForm {
  public:
   explicit SettingsForm(const GenSettings& settings);
 
-  std::string text(std::string_view textBox) const override;
-  void setText(std::string_view textBox, const std::string& text) override;
-  bool isTicked(std::string_view checkBox) const override;
-  bool isSelected(std::string_view optionButton) const override;
-  bool isChecked(std::string_view menuItem) const override;
+  std::string text(generator::Field field) const override;
+  void setText(generator::Field field, const std::string& text) override;
+  bool isTicked(generator::Option option) const override;
+  bool inFront() const override;
+  bool isChecked(generator::LaunchMode mode) const override;
   void showMessage(const std::string& text) override;
   // The window's request has no effect (Generate has disabled the box); here there is no box.
-  void requestFocus(std::string_view control) override;
+  void requestFocus(generator::Field field) override;
 
   const std::vector<std::string>& messages() const { return messages_; }
 

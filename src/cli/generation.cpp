@@ -1,7 +1,6 @@
 #include "cli/generation.h"
 
 #include "cli/modern_output.h"
-
 #include "generator/form_reading.h"
 #include "generator/launch_code.h"
 #include "generator/name_checks.h"
@@ -14,7 +13,7 @@ namespace gen = brisklet::generator;
 Generation Generate(const GenSettings& settings) {
   SettingsForm form(settings);
   for (const gen::EmptyBoxDefault& box : gen::EmptyBoxDefaults()) {
-    if (form.text(box.TextBox).empty()) form.setText(box.TextBox, std::string(box.Text));
+    if (form.text(box.Box).empty()) form.setText(box.Box, std::string(box.Text));
   }
 
   Generation result;

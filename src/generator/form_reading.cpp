@@ -10,10 +10,10 @@ namespace brisklet::generator {
 namespace {
 
 constexpr std::array<EmptyBoxDefault, 4> kEmptyBoxDefaults{{
-    {kTxtWidth, "300"},
-    {kTxtHeight, "400"},
-    {kTxtTop, "100"},
-    {kTxtLeft, "100"},
+    {Field::Width, "300"},
+    {Field::Height, "400"},
+    {Field::Top, "100"},
+    {Field::Left, "100"},
 }};
 
 }  // namespace
@@ -22,27 +22,27 @@ std::span<const EmptyBoxDefault> EmptyBoxDefaults() { return kEmptyBoxDefaults; 
 
 LaunchModeChoice ResolveLaunchMode(const PopupForm& form) {
   for (const LaunchModeItem& item : LaunchModeItems()) {
-    if (form.isChecked(item.MenuItem)) return {item.Mode, false};
+    if (form.isChecked(item.Mode)) return {item.Mode, false};
   }
   return {LaunchMode::StandardLink, true};
 }
 
 PopupSettings ReadPopupSettings(const PopupForm& form) {
   PopupSettings settings;
-  settings.FunctionName = form.text(kTxtFunctionname);
-  settings.WindowName = platform::TrimSpaces(form.text(kTxtPopupname));
-  settings.PopupUrl = form.text(kTxtPopupURL);
+  settings.FunctionName = form.text(Field::FunctionName);
+  settings.WindowName = platform::TrimSpaces(form.text(Field::WindowName));
+  settings.PopupUrl = form.text(Field::PopupUrl);
   settings.DemoAddress = DemoAddressFor(settings.PopupUrl);
-  settings.WidthText = form.text(kTxtWidth);
-  settings.HeightText = form.text(kTxtHeight);
-  settings.TopText = form.text(kTxtTop);
-  settings.LeftText = form.text(kTxtLeft);
-  settings.UseFullScreen = form.isTicked(kChkFullscreen);
-  settings.UseAutoCenter = form.isTicked(kChkAutocenter);
-  settings.UseRandom = form.isTicked(kChkRandom);
-  settings.FocusFront = form.isSelected(kOptFront);
+  settings.WidthText = form.text(Field::Width);
+  settings.HeightText = form.text(Field::Height);
+  settings.TopText = form.text(Field::Top);
+  settings.LeftText = form.text(Field::Left);
+  settings.UseFullScreen = form.isTicked(Option::FullScreen);
+  settings.UseAutoCenter = form.isTicked(Option::AutoCenter);
+  settings.UseRandom = form.isTicked(Option::Random);
+  settings.FocusFront = form.inFront();
   for (const WindowFeatureRow& row : WindowFeatureRows()) {
-    settings.Features.*row.Flag = form.isTicked(row.CheckBox);
+    settings.Features.*row.Flag = form.isTicked(row.Box);
   }
   settings.Mode = ResolveLaunchMode(form).Mode;
   return settings;

@@ -11,16 +11,16 @@ namespace brisklet::generator {
 
 // The text "Generate" writes into a size or position box that is exactly empty.
 struct EmptyBoxDefault {
-  std::string_view TextBox;
+  Field Box;
   std::string_view Text;
 };
 
-// txtWidth "300", txtHeight "400", txtTop "100", txtLeft "100", in the order they are refilled.
+// Width "300", Height "400", Top "100", Left "100", in the order they are refilled.
 std::span<const EmptyBoxDefault> EmptyBoxDefaults();
 
 struct LaunchModeChoice {
   LaunchMode Mode;
-  // No menu item carried a mark: the window puts it back on mnuStandardLink and shows
+  // No menu item carried a mark: the window puts it back on the Standard Link item and shows
   // LaunchModeItemFor(LaunchMode::StandardLink).MethodLabel.
   bool RestoreStandardLinkMark;
 };

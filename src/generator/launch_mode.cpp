@@ -8,10 +8,10 @@ namespace brisklet::generator {
 namespace {
 
 constexpr std::array<LaunchModeItem, 4> kLaunchModeItems{{
-    {LaunchMode::StandardLink, "mnuStandardLink", "Standard Link", "Current Method : LINK"},
-    {LaunchMode::ButtonClick, "mnuButtonclick", "Button Click", "Current Method : BUTTON"},
-    {LaunchMode::OnLoad, "mnuOnLoad", "On Load", "Current Method : ON LOAD"},
-    {LaunchMode::OnUnload, "mnuUnload", "On UnLoad", "Current Method : UNLOAD"},
+    {LaunchMode::StandardLink, "Standard Link", "Current Method : LINK"},
+    {LaunchMode::ButtonClick, "Button Click", "Current Method : BUTTON"},
+    {LaunchMode::OnLoad, "On Load", "Current Method : ON LOAD"},
+    {LaunchMode::OnUnload, "On UnLoad", "Current Method : UNLOAD"},
 }};
 
 }  // namespace

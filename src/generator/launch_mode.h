@@ -8,10 +8,9 @@ namespace brisklet::generator {
 // The four ways a page can start the generated popup function.
 enum class LaunchMode { StandardLink, ButtonClick, OnLoad, OnUnload };
 
-// One item of the hidden "Launch Mode" menu.
+// One item of the hidden "Launch Mode" menu (the window knows which of its menu items it is).
 struct LaunchModeItem {
   LaunchMode Mode;
-  std::string_view MenuItem;     // control name, e.g. "mnuStandardLink"
   std::string_view Caption;      // menu caption, e.g. "Standard Link"
   std::string_view MethodLabel;  // lblCurrentmethod caption, e.g. "Current Method : LINK"
 };

@@ -49,11 +49,13 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The size and position boxes with the caption their message names.
 struct NumberBox {
-  std::string_view TextBox;
+  Field Box;
   std::string_view Caption;
 };
-constexpr std::array<NumberBox, 4> kNumberBoxes{
-    {{kTxtWidth, "Width"}, {kTxtHeight, "Height"}, {kTxtTop, "Top"}, {kTxtLeft, "Left"}}};
+constexpr std::array<NumberBox, 4> kNumberBoxes{{{Field::Width, "Width"},
+                                                 {Field::Height, "Height"},
+                                                 {Field::Top, "Top"},
+                                                 {Field::Left, "Left"}}};
 
 }  // namespace
 
@@ -96,10 +98,10 @@ bool IsValidString(std::string_view text, std::string_view set) {
 }
 
 CheckAnswer ValidatePopupSettings(PopupForm& form) {
-  const std::string functionName = form.text(kTxtFunctionname);
+  const std::string functionName = form.text(Field::FunctionName);
   if (functionName.empty()) {
     form.showMessage(std::string(kNoFunctionName));
-    form.requestFocus(kTxtFunctionname);
+    form.requestFocus(Field::FunctionName);
     return CheckAnswer::Stop;
   }
   if (!IsValidString(functionName, InvalidNameChars)) {
@@ -111,11 +113,11 @@ CheckAnswer ValidatePopupSettings(PopupForm& form) {
     return CheckAnswer::Stop;
   }
 
-  const std::string typedWindowName = form.text(kTxtPopupname);
+  const std::string typedWindowName = form.text(Field::WindowName);
   if (typedWindowName.empty()) form.showMessage(std::string(kNoWindowName));
 
   const std::string windowName = platform::TrimSpaces(typedWindowName);
-  form.setText(kTxtPopupname, windowName);
+  form.setText(Field::WindowName, windowName);
   if (windowName.find(' ') != std::string::npos) {
     form.showMessage(std::string(kSpaceInWindowName));
     return CheckAnswer::Stop;
@@ -125,7 +127,7 @@ CheckAnswer ValidatePopupSettings(PopupForm& form) {
     return CheckAnswer::Stop;
   }
   for (const NumberBox& box : kNumberBoxes) {
-    if (!IsNumberText(form.text(box.TextBox))) {
+    if (!IsNumberText(form.text(box.Box))) {
       form.showMessage(std::string(box.Caption) + std::string(kNotANumber));
       return CheckAnswer::Stop;
     }

@@ -31,7 +31,7 @@ bool IsNumberText(std::string_view text);
 enum class CheckAnswer { GoOn, Stop };
 
 // The name checks of "Generate", in order, each failure after its message box:
-//   1. empty function name: message, focus request on txtFunctionname, Stop;
+//   1. empty function name: message, focus request on its box, Stop;
 //   2. function name with an InvalidNameChars character: message, Stop; then a function name
 //      that is not IsScriptName: message, Stop;
 //   3. empty window name: warning only, go on;

@@ -1,28 +1,33 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "generator/launch_mode.h"
 
 namespace brisklet::generator {
 
-// Controls of the generator window that the checks and ReadPopupSettings name. The feature
-// check boxes and the launch-mode menu items are named in their tables (WindowFeatureRows,
-// LaunchModeItems).
-inline constexpr std::string_view kTxtFunctionname = "txtFunctionname";
-inline constexpr std::string_view kTxtPopupname = "txtPopupname";
-inline constexpr std::string_view kTxtPopupURL = "txtPopupURL";
-inline constexpr std::string_view kTxtWidth = "txtWidth";
-inline constexpr std::string_view kTxtHeight = "txtHeight";
-inline constexpr std::string_view kTxtTop = "txtTop";
-inline constexpr std::string_view kTxtLeft = "txtLeft";
-inline constexpr std::string_view kChkFullscreen = "chkFullscreen";
-inline constexpr std::string_view kChkAutocenter = "chkAutocenter";
-inline constexpr std::string_view kChkRandom = "chkRandom";
-inline constexpr std::string_view kOptFront = "optFront";
+// The texts of the generator window that the checks and ReadPopupSettings read.
+enum class Field { FunctionName, WindowName, PopupUrl, Width, Height, Top, Left };
 
-// The generator window as the checks and the reading of the settings see it: controls are
-// named by their control names, so the rules, their messages and their order stay in this
-// module and the window only maps names to its controls.
+// The check boxes of the generator window that ReadPopupSettings reads: the size and position
+// choices, then the window features in the order of WindowFeatureRows.
+enum class Option {
+  FullScreen,
+  AutoCenter,
+  Random,
+  Location,
+  Directories,
+  Menubar,
+  Toolbar,
+  Status,
+  Scrollbars,
+  Resizable,
+  Dependent,
+};
+
+// The generator window as the checks and the reading of the settings see it: they speak of
+// fields, options and launch modes, so the rules, their messages and their order stay in this
+// module and the window alone knows which control holds each.
 //
 // Exceptions: ValidatePopupSettings and ReadPopupSettings catch nothing. requestFocus must not
 // throw for a platform failure (Generate has already disabled the box, so the request always
@@ -32,24 +37,24 @@ class PopupForm {
  public:
   virtual ~PopupForm() = default;
 
-  // Text of a text box, exactly as it stands.
-  virtual std::string text(std::string_view textBox) const = 0;
-  virtual void setText(std::string_view textBox, const std::string& text) = 0;
+  // Text of the field's box, exactly as it stands.
+  virtual std::string text(Field field) const = 0;
+  virtual void setText(Field field, const std::string& text) = 0;
 
-  // A check box whose Value is 1.
-  virtual bool isTicked(std::string_view checkBox) const = 0;
+  // The option's check box has Value 1.
+  virtual bool isTicked(Option option) const = 0;
 
-  // An option button whose Value is True.
-  virtual bool isSelected(std::string_view optionButton) const = 0;
+  // "In Front" is the selected focus choice (else "In Back").
+  virtual bool inFront() const = 0;
 
-  // A menu item that carries a check mark.
-  virtual bool isChecked(std::string_view menuItem) const = 0;
+  // The launch mode's menu item carries a check mark.
+  virtual bool isChecked(LaunchMode mode) const = 0;
 
   // A modal message box with only an OK button, titled with the application's title; returns
   // when the user has pressed OK.
   virtual void showMessage(const std::string& text) = 0;
 
-  virtual void requestFocus(std::string_view control) = 0;
+  virtual void requestFocus(Field field) = 0;
 };
 
 }  // namespace brisklet::generator

@@ -7,14 +7,14 @@ namespace brisklet::generator {
 namespace {
 
 constexpr std::array<WindowFeatureRow, 8> kWindowFeatureRows{{
-    {"location", "chkLocation", "Location", &WindowFeatures::Location},
-    {"directories", "chkDirectories", "Directories", &WindowFeatures::Directories},
-    {"menubar", "chkMenubar", "Menu Bar", &WindowFeatures::Menubar},
-    {"toolbar", "chkToolbar", "Tool Bar", &WindowFeatures::Toolbar},
-    {"status", "chkStatusbar", "Status Bar", &WindowFeatures::Status},
-    {"scrollbars", "chkScrollbar", "Scrollbar", &WindowFeatures::Scrollbars},
-    {"resizable", "chkResizable", "Resizable", &WindowFeatures::Resizable},
-    {"dependent", "chkDependent", "Dependent", &WindowFeatures::Dependent},
+    {"location", Option::Location, "Location", &WindowFeatures::Location},
+    {"directories", Option::Directories, "Directories", &WindowFeatures::Directories},
+    {"menubar", Option::Menubar, "Menu Bar", &WindowFeatures::Menubar},
+    {"toolbar", Option::Toolbar, "Tool Bar", &WindowFeatures::Toolbar},
+    {"status", Option::Status, "Status Bar", &WindowFeatures::Status},
+    {"scrollbars", Option::Scrollbars, "Scrollbar", &WindowFeatures::Scrollbars},
+    {"resizable", Option::Resizable, "Resizable", &WindowFeatures::Resizable},
+    {"dependent", Option::Dependent, "Dependent", &WindowFeatures::Dependent},
 }};
 
 }  // namespace

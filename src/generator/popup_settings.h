@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "generator/launch_mode.h"
+#include "generator/popup_form.h"
 
 namespace brisklet::generator {
 
@@ -22,12 +23,12 @@ struct WindowFeatures {
   bool operator==(const WindowFeatures&) const = default;
 };
 
-// One row of the feature table: how a feature is spelled in the script, which check box sets
-// it, and its caption on the generator window.
+// One row of the feature table: how a feature is spelled in the script, the option whose check
+// box sets it, and that box's caption on the generator window.
 struct WindowFeatureRow {
-  std::string_view Keyword;   // "location", "directories", ...
-  std::string_view CheckBox;  // "chkLocation", "chkDirectories", ...
-  std::string_view Caption;   // "Location", "Directories", ...
+  std::string_view Keyword;  // "location", "directories", ...
+  Option Box;                // Option::Location, Option::Directories, ...
+  std::string_view Caption;  // "Location", "Directories", ...
   bool WindowFeatures::*Flag;
 };
 

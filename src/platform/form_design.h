@@ -55,10 +55,27 @@ struct ControlDesign {
   bool link = false;
 };
 
-// A control row from its six leading fields, the rest left at their defaults; the windows' tables
-// start from it and set what differs.
+// A control row from its six leading fields, the rest left at their defaults.
 ControlDesign MakeControl(std::string name, Kind kind, std::string container, Rect rect,
                           std::string text = {}, FontDesign font = {});
+
+// The rows of the windows' tables, one builder per kind, each taking what every control of that
+// kind states; a row sets whatever else differs on the row the builder gives. Container "" is
+// the window itself, an empty font the window's default font.
+ControlDesign FrameRow(std::string name, Rect rect, FontDesign font = {});
+ControlDesign LabelRow(std::string name, std::string container, Rect rect, std::string caption,
+                       FontDesign font = {});
+ControlDesign TextBoxRow(std::string name, std::string container, Rect rect, std::string text,
+                         FontDesign font = {});
+ControlDesign CheckBoxRow(std::string name, std::string container, Rect rect, std::string caption,
+                          FontDesign font = {});
+ControlDesign OptionButtonRow(std::string name, std::string container, Rect rect,
+                              std::string caption, FontDesign font, bool selected);
+ControlDesign CommandButtonRow(std::string name, Rect rect, std::string caption,
+                               FontDesign font = {});
+ControlDesign ScrollBarRow(std::string name, std::string container, Rect rect, int value, int min,
+                           int max);
+ControlDesign WebBrowserRow(std::string name, Rect rect);
 
 // A menu item; parent "" makes a top-level menu.
 struct MenuDesign {
@@ -68,6 +85,9 @@ struct MenuDesign {
   bool visible = true;
   bool checked = false;
 };
+
+MenuDesign MenuRow(std::string name, std::string caption, std::string parent, bool visible,
+                   bool checked);
 
 // The name assistive tools announce for a control whose caption does not tell what it is: a
 // text box named after the label beside it, a frame after what it groups.

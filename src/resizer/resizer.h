@@ -4,12 +4,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/object.h"
 #include "resizer/r_object.h"
 #include "resizer/r_objects.h"
 
 namespace brisklet::resizer {
+
+// What a window tells the user when its resizer raises ResizeError.
+inline constexpr std::string_view kResizeErrorMessage = "Resize Error";
 
 // Keeps a window's controls in proportion to the window. The first Resize records where every
 // control is and how large the window is; every Resize then places and sizes each recorded

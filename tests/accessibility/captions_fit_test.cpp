@@ -15,7 +15,7 @@
 #include "platform/qt/forms/qt_form.h"
 #include "platform/qt/forms/qt_form_factory.h"
 #include "windows/closers/davuvirav_design.h"
-#include "windows/generator/popup_generator_form.h"
+#include "windows/generator/popup_generator_design.h"
 
 namespace brisklet::platform::qt {
 namespace {
@@ -59,8 +59,8 @@ TEST_P(CaptionsFitTest, EveryBoxShowsItsWholeCaptionInItsDesignedWidth) {
 }
 
 const Window kWindows[] = {
-    {"PopupGenerator", windows::generator::PopupGeneratorForm},
-    {"Davuvirav", closers::DavuviravDesign},
+    {"PopupGenerator", windows::generator::PopupGeneratorDesign},
+    {"Davuvirav", windows::closers::DavuviravDesign},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, CaptionsFitTest, ::testing::ValuesIn(kWindows),

@@ -19,14 +19,15 @@
 #include "platform/qt/forms/qt_form.h"
 #include "platform/qt/forms/qt_form_factory.h"
 #include "platform/qt/tips/balloon_tip.h"
-#include "windows/generator/popup_generator_form.h"
+#include "platform/system_colours.h"
+#include "windows/generator/popup_generator_design.h"
 
 namespace brisklet::platform::qt {
 namespace {
 
-constexpr std::uint32_t kMenuColour = 0x80000004;
-constexpr std::uint32_t kHighlightTextColour = 0x8000000E;
-constexpr std::uint32_t kButtonFaceColour = 0x8000000F;
+using platform::kButtonFaceColour;
+using platform::kHighlightTextColour;
+using platform::kMenuColour;
 
 // Every role a system colour of the windows stands for differs, so a box in the wrong one
 // shows.
@@ -48,7 +49,7 @@ class DarkPaletteTest : public ::testing::Test {
  protected:
   DarkPaletteTest()
       : light(QApplication::palette()),
-        form(factory.CreateForm(windows::generator::PopupGeneratorForm())) {
+        form(factory.CreateForm(windows::generator::PopupGeneratorDesign())) {
     form->Load();
   }
   ~DarkPaletteTest() override { switchTo(light); }

@@ -13,7 +13,7 @@
 #include "platform/qt/forms/qt_form.h"
 #include "platform/qt/forms/qt_form_factory.h"
 #include "windows/closers/davuvirav_design.h"
-#include "windows/generator/popup_generator_form.h"
+#include "windows/generator/popup_generator_design.h"
 
 namespace brisklet::platform::qt {
 namespace {
@@ -71,7 +71,7 @@ TEST_P(WindowNamesTest, EveryControlHasAnAccessibleName) {
 
 const WindowCase kWindows[] = {
     {"PopupGenerator",
-     windows::generator::PopupGeneratorForm,
+     windows::generator::PopupGeneratorDesign,
      {
          {"txtFunctionname", "Function Name"},
          {"txtPopupname", "PopUp Name"},
@@ -93,7 +93,7 @@ const WindowCase kWindows[] = {
          {"lblFunctionname", "Function Name"},
      }},
     {"Davuvirav",
-     closers::DavuviravDesign,
+     windows::closers::DavuviravDesign,
      {
          {"txtHTML1", "Snippet"},
          {"Frame1", "Kind of closer"},

@@ -14,6 +14,8 @@
 #include "windows/closers/closer_texts.h"
 
 namespace brisklet::cli {
+
+namespace closers = windows::closers;
 namespace {
 
 namespace gen = brisklet::generator;

@@ -5,18 +5,21 @@
 
 #include <sstream>
 
-#include "../windows/generator/generator_window_fixture.h"
 #include "cli/brisklet_gen.h"
 #include "cli/command_line.h"
 #include "generator/popup_form.h"
+#include "generator_window_fixture.h"
 #include "windows/closers/davuvirav.h"
-#include "windows/generator/popup_generator_form.h"
+#include "windows/generator/popup_form_view.h"
+#include "windows/generator/popup_generator_design.h"
 
 namespace brisklet::cli {
 namespace {
 
 namespace gen = brisklet::generator;
+using windows::generator::CheckBoxFor;
 using windows::generator::GeneratorWindowTest;
+using windows::generator::MenuItemFor;
 
 struct CommandRun {
   int exitCode;
@@ -86,11 +89,11 @@ class PopupWindowParity : public GeneratorWindowTest {
     checkBox("chkAutocenter").setValue(settings.Center ? 1 : 0);
     checkBox("chkRandom").setValue(settings.Random ? 1 : 0);
     for (const gen::WindowFeatureRow& row : gen::WindowFeatureRows()) {
-      checkBox(std::string(row.CheckBox)).setValue(settings.Features.*row.Flag ? 1 : 0);
+      CheckBoxFor(window->controls(), row.Box).setValue(settings.Features.*row.Flag ? 1 : 0);
     }
     form().optionButton(settings.Back ? "optBack" : "optFront").setValue(true);
     for (const gen::LaunchModeItem& item : gen::LaunchModeItems()) {
-      form().menuItem(item.MenuItem).setChecked(item.Mode == settings.Launch);
+      MenuItemFor(window->controls(), item.Mode).setChecked(item.Mode == settings.Launch);
     }
     form().menuItem("mnuModernCode").setChecked(settings.Profile == gen::OutputProfile::Modern);
   }
@@ -125,7 +128,7 @@ TEST_F(PopupWindowParity, TheCommandWritesWhatGenerateWritesForTheSameOptions) {
 }
 
 TEST(PopupWindowDefaults, AreTheWindowsDesignedStartValues) {
-  const platform::FormDesign design = windows::generator::PopupGeneratorForm();
+  const platform::FormDesign design = windows::generator::PopupGeneratorDesign();
   const GenSettings defaults;
   auto control = [&](std::string_view name) -> const platform::ControlDesign& {
     for (const platform::ControlDesign& c : design.controls) {
@@ -133,37 +136,50 @@ TEST(PopupWindowDefaults, AreTheWindowsDesignedStartValues) {
     }
     throw std::logic_error("no control " + std::string(name));
   };
-  EXPECT_EQ(control(gen::kTxtFunctionname).text, defaults.Function);
-  EXPECT_EQ(control(gen::kTxtPopupname).text, defaults.Name);
-  EXPECT_EQ(control(gen::kTxtPopupURL).text, defaults.Url);
-  EXPECT_EQ(control(gen::kTxtWidth).text, defaults.Width);
-  EXPECT_EQ(control(gen::kTxtHeight).text, defaults.Height);
-  EXPECT_EQ(control(gen::kTxtTop).text, defaults.Top);
-  EXPECT_EQ(control(gen::kTxtLeft).text, defaults.Left);
-  EXPECT_EQ(control(gen::kChkFullscreen).value == 1, defaults.Fullscreen);
-  EXPECT_EQ(control(gen::kChkAutocenter).value == 1, defaults.Center);
-  EXPECT_EQ(control(gen::kChkRandom).value == 1, defaults.Random);
-  EXPECT_EQ(control(gen::kOptFront).value == 1, !defaults.Back);
-  for (const gen::WindowFeatureRow& row : gen::WindowFeatureRows()) {
-    EXPECT_EQ(control(row.CheckBox).value == 1, defaults.Features.*row.Flag) << row.CheckBox;
+  EXPECT_EQ(control("txtFunctionname").text, defaults.Function);
+  EXPECT_EQ(control("txtPopupname").text, defaults.Name);
+  EXPECT_EQ(control("txtPopupURL").text, defaults.Url);
+  EXPECT_EQ(control("txtWidth").text, defaults.Width);
+  EXPECT_EQ(control("txtHeight").text, defaults.Height);
+  EXPECT_EQ(control("txtTop").text, defaults.Top);
+  EXPECT_EQ(control("txtLeft").text, defaults.Left);
+  EXPECT_EQ(control("chkFullscreen").value == 1, defaults.Fullscreen);
+  EXPECT_EQ(control("chkAutocenter").value == 1, defaults.Center);
+  EXPECT_EQ(control("chkRandom").value == 1, defaults.Random);
+  EXPECT_EQ(control("optFront").value == 1, !defaults.Back);
+  // The feature boxes in the order of WindowFeatureRows.
+  const std::string_view featureBoxes[] = {"chkLocation",  "chkDirectories", "chkMenubar",
+                                           "chkToolbar",   "chkStatusbar",   "chkScrollbar",
+                                           "chkResizable", "chkDependent"};
+  ASSERT_EQ(std::size(featureBoxes), gen::WindowFeatureRows().size());
+  for (std::size_t i = 0; i < std::size(featureBoxes); ++i) {
+    const gen::WindowFeatureRow& row = gen::WindowFeatureRows()[i];
+    EXPECT_EQ(control(featureBoxes[i]).value == 1, defaults.Features.*row.Flag) << row.Keyword;
   }
+  const std::pair<gen::LaunchMode, std::string_view> modeItems[] = {
+      {gen::LaunchMode::StandardLink, "mnuStandardLink"},
+      {gen::LaunchMode::ButtonClick, "mnuButtonclick"},
+      {gen::LaunchMode::OnLoad, "mnuOnLoad"},
+      {gen::LaunchMode::OnUnload, "mnuUnload"}};
   for (const platform::MenuDesign& menu : design.menus) {
     if (menu.parent.empty()) continue;
-    EXPECT_EQ(menu.checked, gen::LaunchModeItemFor(defaults.Launch).MenuItem == menu.name)
-        << menu.name;
+    bool marked = false;
+    for (const auto& [mode, name] : modeItems)
+      marked = marked || (mode == defaults.Launch && name == menu.name);
+    EXPECT_EQ(menu.checked, marked) << menu.name;
   }
 }
 
 class CloserWindowParity : public GeneratorWindowTest {
  protected:
   void SetUp() override {
-    closers = std::make_unique<closers::Davuvirav>(services());
+    closers = std::make_unique<windows::closers::Davuvirav>(services());
     closers->Show();
   }
   std::string area() { return closers->form().textBox("txtHTML1").Text(); }
   void check(const std::string& box) { closers->form().checkBox(box).setValue(1); }
 
-  std::unique_ptr<closers::Davuvirav> closers;
+  std::unique_ptr<windows::closers::Davuvirav> closers;
 };
 
 TEST_F(CloserWindowParity, FixedSnippetsAreTheWindowsTexts) {

@@ -17,6 +17,8 @@
 #include "windows/closers/closer_texts.h"
 
 namespace brisklet::engine {
+
+namespace closers = windows::closers;
 namespace {
 
 using generator::LaunchMode;

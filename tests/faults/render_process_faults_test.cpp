@@ -76,13 +76,14 @@ class RenderProcessFaults : public GeneratorWindowTest,
   void run(Command command) {
     switch (command) {
       case Command::Generate:
-        pressGenerate();
+        // Generate stays locked after the first press until Reset: run again straight away.
+        pressUnlocked("cmdBuildcode");
         break;
       case Command::Reset:
-        window->cmdReset_Click();
+        press("cmdReset");
         break;
       case Command::VisitSite:
-        window->cmdVisitSite_Click();
+        press("cmdVisitSite");
         break;
     }
   }
@@ -129,7 +130,8 @@ TEST_P(RenderProcessFaults, CommandsAfterTheRendererDiedWriteTheirTextsAndLaterC
   EXPECT_THAT(messageBox.texts, ::testing::IsEmpty());
 
   // Later commands reach a browser with a renderer again.
-  EXPECT_NO_THROW(window->cmdReset_Click());
+  // Reset is locked again when the command was Reset.
+  EXPECT_NO_THROW(pressUnlocked("cmdReset"));
   textBox("txtPopupURL").setText("about:blank#again");
   EXPECT_NO_THROW(pressGenerate());
   EXPECT_EQ(textBox("txtLaunchcode").Text(),

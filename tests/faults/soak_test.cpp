@@ -124,16 +124,16 @@ TEST_F(SoakTest, TwoThousandRandomActionsKeepTheWindowsRules) {
       case 3: {
         switch (std::uniform_int_distribution(0, 3)(random)) {
           case 0:
-            window->mnuStandardLink_Click();
+            press("mnuStandardLink");
             break;
           case 1:
-            window->mnuButtonclick_Click();
+            press("mnuButtonclick");
             break;
           case 2:
-            window->mnuOnLoad_Click();
+            press("mnuOnLoad");
             break;
           default:
-            window->mnuUnload_Click();
+            press("mnuUnload");
             break;
         }
         action = "menu pick";
@@ -164,7 +164,7 @@ TEST_F(SoakTest, TwoThousandRandomActionsKeepTheWindowsRules) {
         if (!enabled("cmdReset")) continue;
         action = "Reset";
         ++resets;
-        window->cmdReset_Click();
+        press("cmdReset");
         EXPECT_EQ(textBox("txtHTML").Text(), ExpectedInstructions()) << cycle;
         EXPECT_EQ(textBox("txtLaunchcode").Text(),
                   "Launch code used in launching page to trigger popup")
@@ -175,7 +175,7 @@ TEST_F(SoakTest, TwoThousandRandomActionsKeepTheWindowsRules) {
         if (!enabled("cmdCopycode")) continue;
         action = "Grab Code";
         ++grabs;
-        window->cmdCopyCode_Click();
+        press("cmdCopycode");
         ASSERT_FALSE(clipboard.texts.empty());
         EXPECT_EQ(clipboard.texts.back(), textBox("txtHTML").Text()) << cycle;
         break;

@@ -10,6 +10,7 @@
 #include "expected_instructions.h"
 #include "generator_window_fixture.h"
 #include "platform/platform_error.h"
+#include "support/press.h"
 #include "windows/closers/closer_texts.h"
 #include "windows/closers/davuvirav.h"
 
@@ -78,11 +79,11 @@ TEST_F(WindowFaultsTest, MegabyteInEveryBoxGoesIntoBothTextsAndTheClipboardUncha
                                                      "','" + windowName + "','" + width + "','" +
                                                      height + "','','front');\">Click Here</a>");
 
-  window->cmdCopyCode_Click();
+  press("cmdCopycode");
   ASSERT_EQ(clipboard.texts.size(), 1u);
   EXPECT_TRUE(clipboard.texts[0] == script);
 
-  window->cmdReset_Click();
+  press("cmdReset");
   EXPECT_EQ(textBox("txtHTML").Text(), ExpectedInstructions());
   EXPECT_TRUE(textBox("txtFunctionname").Text() == name);
   EXPECT_TRUE(textBox("txtPopupURL").Text() == url);
@@ -101,13 +102,13 @@ TEST_F(WindowFaultsTest, MegabyteTimerAnswerAndTextAreaAreCopiedUnchanged) {
   const std::string script = closersWindow.form().textBox("txtHTML1").Text();
   EXPECT_TRUE(script == closers::TimerScript(answer));
 
-  closersWindow.cmdCopyCode1_Click();
+  support::Press(closersWindow.form(), "cmdCopyCode1");
   ASSERT_EQ(clipboard.texts.size(), 1u);
   EXPECT_TRUE(clipboard.texts[0] == script);
 
   const std::string typed = megabyteOf('x') + "\r\n" + megabyteOf('y');
   closersWindow.form().textBox("txtHTML1").setText(typed);
-  closersWindow.cmdCopyCode1_Click();
+  support::Press(closersWindow.form(), "cmdCopyCode1");
   ASSERT_EQ(clipboard.texts.size(), 2u);
   EXPECT_TRUE(clipboard.texts[1] == typed);
 }
@@ -180,7 +181,7 @@ class ClosingOrder : public WindowFaultsTest, public ::testing::WithParamInterfa
 };
 
 TEST_P(ClosingOrder, EveryWindowClosesAndTheRestKeepWorking) {
-  window->cmdCloseCodes_Click();
+  press("cmdCloseCodes");
   pressGenerate();
   settle();
   for (const std::string& which : GetParam()) {
@@ -190,8 +191,9 @@ TEST_P(ClosingOrder, EveryWindowClosesAndTheRestKeepWorking) {
       EXPECT_TRUE(closed == nullptr || !closed->isVisible()) << which;
     }
     // What is still open still answers: Reset and Generate run on the generator window's
-    // handlers whether or not the window is shown.
-    window->cmdReset_Click();
+    // handlers whether or not the window is shown. Closed by its frame, the window loads again
+    // as designed when its controls are next reached, with Reset locked.
+    if (control("cmdReset").Enabled()) press("cmdReset");
     pressGenerate();
     EXPECT_EQ(textBox("txtLaunchcode").Text(), defaultLink()) << "after closing " << which;
   }
@@ -218,11 +220,11 @@ INSTANTIATE_TEST_SUITE_P(Orders, ClosingOrder, ::testing::ValuesIn(allOrders()),
                          });
 
 TEST_F(WindowFaultsTest, CloseWithTheClosersAndDemonstrationWindowsOpenEndsOnceAndCleansUp) {
-  window->cmdCloseCodes_Click();
+  press("cmdCloseCodes");
   pressGenerate();
   settle();
   ASSERT_TRUE(demoBrowser().Visible());
-  window->cmdClose_Click();
+  press("cmdClose");
   EXPECT_EQ(app.endCalls, 1);
   window.reset();
   settle();

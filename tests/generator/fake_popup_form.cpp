@@ -5,54 +5,62 @@
 namespace brisklet::generator::fakes {
 
 FakePopupForm::FakePopupForm()
-    : texts_{{"txtFunctionname", "tovaPopup"},
-             {"txtPopupname", "tovaWindow"},
-             {"txtPopupURL", "http://"},
-             {"txtWidth", "300"},
-             {"txtHeight", "400"},
-             {"txtTop", "100"},
-             {"txtLeft", "100"}},
-      selected_{"optFront"},
-      checked_{"mnuStandardLink"} {}
+    : texts_{{Field::FunctionName, "tovaPopup"},
+             {Field::WindowName, "tovaWindow"},
+             {Field::PopupUrl, "http://"},
+             {Field::Width, "300"},
+             {Field::Height, "400"},
+             {Field::Top, "100"},
+             {Field::Left, "100"}},
+      checked_{LaunchMode::StandardLink} {}
 
-std::string FakePopupForm::text(std::string_view textBox) const {
-  const auto it = texts_.find(textBox);
-  // A name the window does not have is a bug in the module, not an empty box.
-  if (it == texts_.end()) throw std::out_of_range("no text box " + std::string(textBox));
+std::string_view FakePopupForm::FieldName(Field field) {
+  switch (field) {
+    case Field::FunctionName:
+      return "FunctionName";
+    case Field::WindowName:
+      return "WindowName";
+    case Field::PopupUrl:
+      return "PopupUrl";
+    case Field::Width:
+      return "Width";
+    case Field::Height:
+      return "Height";
+    case Field::Top:
+      return "Top";
+    case Field::Left:
+      return "Left";
+  }
+  throw std::out_of_range("not a Field value");
+}
+
+std::string FakePopupForm::text(Field field) const {
+  const auto it = texts_.find(field);
+  // A field the window does not have is a bug in the module, not an empty box.
+  if (it == texts_.end()) throw std::out_of_range("no field " + std::string(FieldName(field)));
   return it->second;
 }
 
-void FakePopupForm::setText(std::string_view textBox, const std::string& text) {
-  events.push_back("setText:" + std::string(textBox) + "=" + text);
-  texts_[std::string(textBox)] = text;
+void FakePopupForm::setText(Field field, const std::string& text) {
+  events.push_back("setText:" + std::string(FieldName(field)) + "=" + text);
+  texts_[field] = text;
 }
 
-bool FakePopupForm::isTicked(std::string_view checkBox) const { return ticked_.contains(checkBox); }
+bool FakePopupForm::isTicked(Option option) const { return ticked_.contains(option); }
 
-bool FakePopupForm::isSelected(std::string_view optionButton) const {
-  return selected_.contains(optionButton);
-}
-
-bool FakePopupForm::isChecked(std::string_view menuItem) const {
-  return checked_.contains(menuItem);
-}
+bool FakePopupForm::isChecked(LaunchMode mode) const { return checked_.contains(mode); }
 
 void FakePopupForm::showMessage(const std::string& text) { events.push_back("message:" + text); }
 
-void FakePopupForm::requestFocus(std::string_view control) {
-  events.push_back("focus:" + std::string(control));
+void FakePopupForm::requestFocus(Field field) {
+  events.push_back("focus:" + std::string(FieldName(field)));
 }
 
-void FakePopupForm::tick(std::string_view checkBox) { ticked_.emplace(checkBox); }
+void FakePopupForm::tick(Option option) { ticked_.emplace(option); }
 
-void FakePopupForm::selectBack() {
-  selected_.erase("optFront");
-  selected_.emplace("optBack");
-}
-
-void FakePopupForm::checkOnly(std::vector<std::string_view> menuItems) {
+void FakePopupForm::checkOnly(std::vector<LaunchMode> modes) {
   checked_.clear();
-  for (std::string_view item : menuItems) checked_.emplace(item);
+  for (LaunchMode mode : modes) checked_.emplace(mode);
 }
 
 }  // namespace brisklet::generator::fakes

@@ -10,33 +10,36 @@
 
 namespace brisklet::generator::fakes {
 
-// A generator window reduced to its control values; records what the module shows and writes.
+// A generator window reduced to its values; records what the module shows and writes.
 // Starts with the designer defaults.
 class FakePopupForm : public PopupForm {
  public:
   FakePopupForm();
 
-  std::string text(std::string_view textBox) const override;
-  void setText(std::string_view textBox, const std::string& text) override;
-  bool isTicked(std::string_view checkBox) const override;
-  bool isSelected(std::string_view optionButton) const override;
-  bool isChecked(std::string_view menuItem) const override;
+  std::string text(Field field) const override;
+  void setText(Field field, const std::string& text) override;
+  bool isTicked(Option option) const override;
+  bool inFront() const override { return inFront_; }
+  bool isChecked(LaunchMode mode) const override;
   void showMessage(const std::string& text) override;
-  void requestFocus(std::string_view control) override;
+  void requestFocus(Field field) override;
 
-  void tick(std::string_view checkBox);
-  void selectBack();
-  void checkOnly(std::vector<std::string_view> menuItems);
+  void tick(Option option);
+  void selectBack() { inFront_ = false; }
+  void checkOnly(std::vector<LaunchMode> modes);
 
   // Every call that reaches the user or changes the window, in order: "message:<text>",
-  // "focus:<control>", "setText:<box>=<text>".
+  // "focus:<field>", "setText:<field>=<text>", fields named as in FieldName.
   std::vector<std::string> events;
 
+  // "FunctionName", "WindowName", "PopupUrl", "Width", "Height", "Top", "Left".
+  static std::string_view FieldName(Field field);
+
  private:
-  std::map<std::string, std::string, std::less<>> texts_;
-  std::set<std::string, std::less<>> ticked_;
-  std::set<std::string, std::less<>> selected_;
-  std::set<std::string, std::less<>> checked_;
+  std::map<Field, std::string> texts_;
+  std::set<Option> ticked_;
+  bool inFront_ = true;
+  std::set<LaunchMode> checked_;
 };
 
 }  // namespace brisklet::generator::fakes

@@ -22,13 +22,13 @@ TEST(ReadPopupSettings, UntouchedWindowGivesTheDesignerDefaults) {
 
 TEST(ReadPopupSettings, TakesEveryTextAsItStandsExceptTheTrimmedWindowName) {
   FakePopupForm form;
-  form.setText("txtFunctionname", " f ");
-  form.setText("txtPopupname", "  w\t ");
-  form.setText("txtPopupURL", "HTTP://");
-  form.setText("txtWidth", "wide");
-  form.setText("txtHeight", "-1");
-  form.setText("txtTop", " ");
-  form.setText("txtLeft", "");
+  form.setText(Field::FunctionName, " f ");
+  form.setText(Field::WindowName, "  w\t ");
+  form.setText(Field::PopupUrl, "HTTP://");
+  form.setText(Field::Width, "wide");
+  form.setText(Field::Height, "-1");
+  form.setText(Field::Top, " ");
+  form.setText(Field::Left, "");
   const PopupSettings settings = ReadPopupSettings(form);
   EXPECT_EQ(settings.FunctionName, " f ");
   EXPECT_EQ(settings.WindowName, "w\t");
@@ -42,9 +42,9 @@ TEST(ReadPopupSettings, TakesEveryTextAsItStandsExceptTheTrimmedWindowName) {
 
 TEST(ReadPopupSettings, ReadsPositionAndFocusChoices) {
   FakePopupForm form;
-  form.tick("chkFullscreen");
-  form.tick("chkAutocenter");
-  form.tick("chkRandom");
+  form.tick(Option::FullScreen);
+  form.tick(Option::AutoCenter);
+  form.tick(Option::Random);
   form.selectBack();
   const PopupSettings settings = ReadPopupSettings(form);
   EXPECT_TRUE(settings.UseFullScreen);
@@ -56,15 +56,15 @@ TEST(ReadPopupSettings, ReadsPositionAndFocusChoices) {
 TEST(ReadPopupSettings, EachFeatureBoxSetsItsOwnFlag) {
   for (const WindowFeatureRow& row : WindowFeatureRows()) {
     FakePopupForm form;
-    form.tick(row.CheckBox);
+    form.tick(row.Box);
     WindowFeatures expected;
     expected.*row.Flag = true;
-    EXPECT_EQ(ReadPopupSettings(form).Features, expected) << row.CheckBox;
+    EXPECT_EQ(ReadPopupSettings(form).Features, expected) << row.Keyword;
   }
 }
 
 struct ModeCase {
-  std::vector<std::string_view> marked;
+  std::vector<LaunchMode> marked;
   LaunchMode mode;
   bool restoreMark;
 };
@@ -82,20 +82,22 @@ TEST_P(LaunchModeMarks, FirstMarkedItemWinsAndNoMarkFallsBackToTheLink) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LaunchModeMarks,
-    ::testing::Values(ModeCase{{}, LaunchMode::StandardLink, true},
-                      ModeCase{{"mnuStandardLink"}, LaunchMode::StandardLink, false},
-                      ModeCase{{"mnuButtonclick"}, LaunchMode::ButtonClick, false},
-                      ModeCase{{"mnuOnLoad"}, LaunchMode::OnLoad, false},
-                      ModeCase{{"mnuUnload"}, LaunchMode::OnUnload, false},
-                      ModeCase{{"mnuUnload", "mnuOnLoad"}, LaunchMode::OnLoad, false},
-                      ModeCase{{"mnuUnload", "mnuStandardLink"}, LaunchMode::StandardLink, false}));
+    ::testing::Values(
+        ModeCase{{}, LaunchMode::StandardLink, true},
+        ModeCase{{LaunchMode::StandardLink}, LaunchMode::StandardLink, false},
+        ModeCase{{LaunchMode::ButtonClick}, LaunchMode::ButtonClick, false},
+        ModeCase{{LaunchMode::OnLoad}, LaunchMode::OnLoad, false},
+        ModeCase{{LaunchMode::OnUnload}, LaunchMode::OnUnload, false},
+        ModeCase{{LaunchMode::OnUnload, LaunchMode::OnLoad}, LaunchMode::OnLoad, false},
+        ModeCase{
+            {LaunchMode::OnUnload, LaunchMode::StandardLink}, LaunchMode::StandardLink, false}));
 
 TEST(EmptyBoxDefaults, RefillSizeThenPositionBoxes) {
-  const std::vector<std::pair<std::string, std::string>> expected = {
-      {"txtWidth", "300"}, {"txtHeight", "400"}, {"txtTop", "100"}, {"txtLeft", "100"}};
+  const std::vector<std::pair<Field, std::string>> expected = {
+      {Field::Width, "300"}, {Field::Height, "400"}, {Field::Top, "100"}, {Field::Left, "100"}};
   ASSERT_EQ(EmptyBoxDefaults().size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(EmptyBoxDefaults()[i].TextBox, expected[i].first);
+    EXPECT_EQ(EmptyBoxDefaults()[i].Box, expected[i].first);
     EXPECT_EQ(EmptyBoxDefaults()[i].Text, expected[i].second);
   }
 }

@@ -89,17 +89,17 @@ class NameChecks : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(NameChecks, ShowTheirMessagesInOrderAndAnswer) {
   const CheckCase& c = GetParam();
   fakes::FakePopupForm form;
-  form.setText("txtFunctionname", c.functionName);
-  form.setText("txtPopupname", c.windowName);
+  form.setText(Field::FunctionName, c.functionName);
+  form.setText(Field::WindowName, c.windowName);
   form.events.clear();
 
   EXPECT_EQ(ValidatePopupSettings(form), c.answer);
   EXPECT_THAT(form.events, ElementsAreArray(c.events));
-  EXPECT_EQ(form.text("txtPopupname"), c.windowNameAfter);
-  EXPECT_EQ(form.text("txtFunctionname"), c.functionName);
+  EXPECT_EQ(form.text(Field::WindowName), c.windowNameAfter);
+  EXPECT_EQ(form.text(Field::FunctionName), c.functionName);
 }
 
-std::string trimmedTo(const std::string& name) { return "setText:txtPopupname=" + name; }
+std::string trimmedTo(const std::string& name) { return "setText:WindowName=" + name; }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NameChecks,
@@ -113,13 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 "",
                                 "tovaWindow",
                                 CheckAnswer::Stop,
-                                {kNoFunctionName, "focus:txtFunctionname"},
+                                {kNoFunctionName, "focus:FunctionName"},
                                 "tovaWindow"},
                       CheckCase{"EmptyFunctionNameStopsBeforeWindowChecks",
                                 "",
                                 "",
                                 CheckAnswer::Stop,
-                                {kNoFunctionName, "focus:txtFunctionname"},
+                                {kNoFunctionName, "focus:FunctionName"},
                                 ""},
                       CheckCase{"CommaInFunctionName",
                                 "tova,Popup",
@@ -225,7 +225,7 @@ TEST(NumberTexts, AreOptionallySignedWholeOrDecimalNumbers) {
 }
 
 struct NumberBoxCase {
-  std::string box;
+  Field box;
   std::string text;
   std::string message;
 };
@@ -236,7 +236,7 @@ class NumberChecks : public ::testing::TestWithParam<NumberBoxCase> {};
 // stops Generate under its own caption.
 TEST_P(NumberChecks, StopAtTheFirstBoxThatIsNotANumber) {
   fakes::FakePopupForm form;
-  form.setText("txtLeft", "oops");  // reported only when the boxes before it pass
+  form.setText(Field::Left, "oops");  // reported only when the boxes before it pass
   form.setText(GetParam().box, GetParam().text);
   form.events.clear();
   EXPECT_EQ(ValidatePopupSettings(form), CheckAnswer::Stop);
@@ -245,21 +245,21 @@ TEST_P(NumberChecks, StopAtTheFirstBoxThatIsNotANumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NumberChecks,
-    ::testing::Values(NumberBoxCase{"txtWidth", "wide",
+    ::testing::Values(NumberBoxCase{Field::Width, "wide",
                                     "message:Width must be a number, such as 300, -20 or 12.5."},
-                      NumberBoxCase{"txtHeight", "4'0",
+                      NumberBoxCase{Field::Height, "4'0",
                                     "message:Height must be a number, such as 300, -20 or 12.5."},
-                      NumberBoxCase{"txtTop", "0;alert(1)//",
+                      NumberBoxCase{Field::Top, "0;alert(1)//",
                                     "message:Top must be a number, such as 300, -20 or 12.5."},
-                      NumberBoxCase{"txtLeft", "abc",
+                      NumberBoxCase{Field::Left, "abc",
                                     "message:Left must be a number, such as 300, -20 or 12.5."}));
 
 TEST(NumberChecks, NumbersOfEveryAcceptedFormGoOn) {
   fakes::FakePopupForm form;
-  form.setText("txtWidth", "300.5");
-  form.setText("txtHeight", "+400");
-  form.setText("txtTop", "-10");
-  form.setText("txtLeft", "0");
+  form.setText(Field::Width, "300.5");
+  form.setText(Field::Height, "+400");
+  form.setText(Field::Top, "-10");
+  form.setText(Field::Left, "0");
   EXPECT_EQ(ValidatePopupSettings(form), CheckAnswer::GoOn);
 }
 

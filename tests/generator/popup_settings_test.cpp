@@ -59,45 +59,46 @@ TEST(DerivedTexts, OnlyTheExactDefaultAddressBecomesBlank) {
 
 TEST(FeatureTable, ListsTheEightFeaturesInScriptOrder) {
   struct Row {
-    std::string keyword, checkBox, caption;
+    std::string keyword;
+    Option box;
+    std::string caption;
     bool WindowFeatures::*flag;
   };
   const Row expected[] = {
-      {"location", "chkLocation", "Location", &WindowFeatures::Location},
-      {"directories", "chkDirectories", "Directories", &WindowFeatures::Directories},
-      {"menubar", "chkMenubar", "Menu Bar", &WindowFeatures::Menubar},
-      {"toolbar", "chkToolbar", "Tool Bar", &WindowFeatures::Toolbar},
-      {"status", "chkStatusbar", "Status Bar", &WindowFeatures::Status},
-      {"scrollbars", "chkScrollbar", "Scrollbar", &WindowFeatures::Scrollbars},
-      {"resizable", "chkResizable", "Resizable", &WindowFeatures::Resizable},
-      {"dependent", "chkDependent", "Dependent", &WindowFeatures::Dependent},
+      {"location", Option::Location, "Location", &WindowFeatures::Location},
+      {"directories", Option::Directories, "Directories", &WindowFeatures::Directories},
+      {"menubar", Option::Menubar, "Menu Bar", &WindowFeatures::Menubar},
+      {"toolbar", Option::Toolbar, "Tool Bar", &WindowFeatures::Toolbar},
+      {"status", Option::Status, "Status Bar", &WindowFeatures::Status},
+      {"scrollbars", Option::Scrollbars, "Scrollbar", &WindowFeatures::Scrollbars},
+      {"resizable", Option::Resizable, "Resizable", &WindowFeatures::Resizable},
+      {"dependent", Option::Dependent, "Dependent", &WindowFeatures::Dependent},
   };
   ASSERT_EQ(WindowFeatureRows().size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     const WindowFeatureRow& row = WindowFeatureRows()[i];
     EXPECT_EQ(row.Keyword, expected[i].keyword);
-    EXPECT_EQ(row.CheckBox, expected[i].checkBox);
+    EXPECT_EQ(row.Box, expected[i].box) << row.Keyword;
     EXPECT_EQ(row.Caption, expected[i].caption);
     EXPECT_EQ(row.Flag, expected[i].flag) << row.Keyword;
   }
 }
 
-TEST(LaunchModeTable, NamesEachMenuItemCaptionAndLabel) {
+TEST(LaunchModeTable, NamesEachCaptionAndLabel) {
   struct Item {
     LaunchMode mode;
-    std::string menuItem, caption, label;
+    std::string caption, label;
   };
   const Item expected[] = {
-      {LaunchMode::StandardLink, "mnuStandardLink", "Standard Link", "Current Method : LINK"},
-      {LaunchMode::ButtonClick, "mnuButtonclick", "Button Click", "Current Method : BUTTON"},
-      {LaunchMode::OnLoad, "mnuOnLoad", "On Load", "Current Method : ON LOAD"},
-      {LaunchMode::OnUnload, "mnuUnload", "On UnLoad", "Current Method : UNLOAD"},
+      {LaunchMode::StandardLink, "Standard Link", "Current Method : LINK"},
+      {LaunchMode::ButtonClick, "Button Click", "Current Method : BUTTON"},
+      {LaunchMode::OnLoad, "On Load", "Current Method : ON LOAD"},
+      {LaunchMode::OnUnload, "On UnLoad", "Current Method : UNLOAD"},
   };
   ASSERT_EQ(LaunchModeItems().size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     const LaunchModeItem& item = LaunchModeItems()[i];
     EXPECT_EQ(item.Mode, expected[i].mode);
-    EXPECT_EQ(item.MenuItem, expected[i].menuItem);
     EXPECT_EQ(item.Caption, expected[i].caption);
     EXPECT_EQ(item.MethodLabel, expected[i].label);
     EXPECT_EQ(&LaunchModeItemFor(expected[i].mode), &item);

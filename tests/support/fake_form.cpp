@@ -30,6 +30,13 @@ FakeControl& FakeForm::addControl(std::string name, platform::Rect rect) {
   return added;
 }
 
+FakeCheckBox& FakeForm::addCheckBox(std::string name, std::string caption) {
+  auto box = std::make_unique<FakeCheckBox>(std::move(name), platform::Rect{}, std::move(caption));
+  FakeCheckBox& added = *box;
+  controls_.push_back(std::move(box));
+  return added;
+}
+
 FakeMenuItem& FakeForm::addMenuItem(std::string name, std::string caption) {
   auto item = std::make_unique<FakeMenuItem>(std::move(name), std::move(caption));
   FakeMenuItem& added = *item;

@@ -22,11 +22,13 @@ class FakeForm : public platform::Form {
   FakeForm(std::string name, double width, double height);
 
   FakeControl& addControl(std::string name, platform::Rect rect);
+  FakeCheckBox& addCheckBox(std::string name, std::string caption = {});
   FakeMenuItem& addMenuItem(std::string name, std::string caption = {});
   // Sets the outer size and runs onResize once, as a user's drag would.
   void resizeTo(double width, double height);
   void failSizeReads(bool fail) { failSizeReads_ = fail; }
   void failControls(bool fail) { failControls_ = fail; }
+  void setHandle(std::int32_t handle) { handle_ = handle; }
 
   const platform::FormDesign& Design() const override { return design_; }
   bool IsLoaded() const override { return loaded_; }

@@ -4,7 +4,7 @@
 
 #include "generator/builtin_texts.h"
 
-namespace brisklet::closers {
+namespace brisklet::windows::closers {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
@@ -24,10 +24,10 @@ std::string joinLines(std::initializer_list<std::string> lines) {
 // The credit block shared by the banner and the timer script, without a line end after its
 // last line.
 std::string creditBlock() {
-  const std::string site(generator::SiteAddress);
+  const std::string site(brisklet::generator::SiteAddress);
   return joinLines({
       std::string(kRule),
-      "// AUTHOR: " + std::string(generator::AuthorCredit),
+      "// AUTHOR: " + std::string(brisklet::generator::AuthorCredit),
       "// URL: " + site,
       "",
       "// Download your FREE CGI/Perl Scripts today!",
@@ -113,4 +113,4 @@ std::string_view NotPositiveMessage() { return "Please enter a value greater tha
 
 std::string_view TooLongMessage() { return "Please enter a value not greater than 2147483"; }
 
-}  // namespace brisklet::closers
+}  // namespace brisklet::windows::closers

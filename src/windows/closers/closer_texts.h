@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace brisklet::closers {
+namespace brisklet::windows::closers {
 
 // The texts the closers window writes into its text area and instruction label. They are what
 // the user pastes into a popup's page, so every character counts; lines end in CR LF.
@@ -43,4 +43,4 @@ inline constexpr double kLongestStaySeconds = 2147483;
 std::string_view NotPositiveMessage();
 std::string_view TooLongMessage();
 
-}  // namespace brisklet::closers
+}  // namespace brisklet::windows::closers

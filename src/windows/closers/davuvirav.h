@@ -1,19 +1,23 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/form.h"
 #include "platform/services.h"
+#include "windows/closers/davuvirav_controls.h"
 
 namespace brisklet::resizer {
 class Resizer;
 }
 
-namespace brisklet::closers {
+namespace brisklet::windows::closers {
 
 // The popup closers window: five check boxes that each write a snippet closing a popup into the
 // text area, "Grab Text" to copy it and "Close Window". One instance, shown without blocking;
@@ -30,6 +34,16 @@ class Davuvirav {
   void Show();
   platform::Form& form();
 
+  // The window's controls, looked up when it last loaded; a logic_error before the first load.
+  const DavuviravControls& controls() const;
+  // The resizer that keeps the controls in proportion while the window is loaded; its
+  // ResizeError runs CResize_ResizeError.
+  resizer::Resizer* resizer() { return CResize.get(); }
+
+ private:
+  using FixedBoxes = std::array<std::reference_wrapper<platform::CheckBox>, 4>;
+
+  // The handlers of the form's events and of the controls' events.
   void Form_Load();
   void Form_Resize();
   void Form_Unload(int& cancel);
@@ -43,18 +57,18 @@ class Davuvirav {
   void cmdCopyCode1_Click();
   void cmdCloseWindow_Click();
 
- private:
-  struct FixedBox;
-
-  void fixedBoxClick(const FixedBox& box);
+  void wireControls();
+  void fixedBoxClick(platform::CheckBox& box, const FixedBoxes& others,
+                     std::string (*instruction)(), std::string (*snippet)());
   void focusWindow();
-  void clearBoxes(std::initializer_list<std::string_view> names);
+  void clearBoxes(std::initializer_list<std::reference_wrapper<platform::CheckBox>> boxes);
 
   platform::Services services_;
   std::unique_ptr<platform::Form> form_;
+  std::optional<DavuviravControls> controls_;
   std::unique_ptr<resizer::Resizer> CResize;
   // The text last typed for the timer; kept until the next timer question.
   std::string timerAnswer_;
 };
 
-}  // namespace brisklet::closers
+}  // namespace brisklet::windows::closers

@@ -1,38 +1,102 @@
 #include "windows/generator/popup_form_view.h"
 
+#include <stdexcept>
+
 #include "platform/dialogs.h"
-#include "platform/form.h"
 #include "platform/platform_error.h"
 
 namespace brisklet::windows::generator {
 
-PopupFormView::PopupFormView(platform::Form& form, platform::MessageBox& messageBox)
-    : form_(form), messageBox_(messageBox) {}
+namespace gen = brisklet::generator;
 
-std::string PopupFormView::text(std::string_view textBox) const {
-  return form_.textBox(textBox).Text();
+platform::TextBox& TextBoxFor(const PopupGeneratorControls& controls, gen::Field field) {
+  switch (field) {
+    case gen::Field::FunctionName:
+      return controls.txtFunctionname;
+    case gen::Field::WindowName:
+      return controls.txtPopupname;
+    case gen::Field::PopupUrl:
+      return controls.txtPopupURL;
+    case gen::Field::Width:
+      return controls.txtWidth;
+    case gen::Field::Height:
+      return controls.txtHeight;
+    case gen::Field::Top:
+      return controls.txtTop;
+    case gen::Field::Left:
+      return controls.txtLeft;
+  }
+  throw std::invalid_argument("TextBoxFor: not a Field value");
 }
 
-void PopupFormView::setText(std::string_view textBox, const std::string& text) {
-  form_.textBox(textBox).setText(text);
+platform::CheckBox& CheckBoxFor(const PopupGeneratorControls& controls, gen::Option option) {
+  switch (option) {
+    case gen::Option::FullScreen:
+      return controls.chkFullscreen;
+    case gen::Option::AutoCenter:
+      return controls.chkAutocenter;
+    case gen::Option::Random:
+      return controls.chkRandom;
+    case gen::Option::Location:
+      return controls.chkLocation;
+    case gen::Option::Directories:
+      return controls.chkDirectories;
+    case gen::Option::Menubar:
+      return controls.chkMenubar;
+    case gen::Option::Toolbar:
+      return controls.chkToolbar;
+    case gen::Option::Status:
+      return controls.chkStatusbar;
+    case gen::Option::Scrollbars:
+      return controls.chkScrollbar;
+    case gen::Option::Resizable:
+      return controls.chkResizable;
+    case gen::Option::Dependent:
+      return controls.chkDependent;
+  }
+  throw std::invalid_argument("CheckBoxFor: not an Option value");
 }
 
-bool PopupFormView::isTicked(std::string_view checkBox) const {
-  return form_.checkBox(checkBox).Value() == 1;
+platform::MenuItem& MenuItemFor(const PopupGeneratorControls& controls, gen::LaunchMode mode) {
+  switch (mode) {
+    case gen::LaunchMode::StandardLink:
+      return controls.mnuStandardLink;
+    case gen::LaunchMode::ButtonClick:
+      return controls.mnuButtonclick;
+    case gen::LaunchMode::OnLoad:
+      return controls.mnuOnLoad;
+    case gen::LaunchMode::OnUnload:
+      return controls.mnuUnload;
+  }
+  throw std::invalid_argument("MenuItemFor: not a LaunchMode value");
 }
 
-bool PopupFormView::isSelected(std::string_view optionButton) const {
-  return form_.optionButton(optionButton).Value();
+PopupFormView::PopupFormView(const PopupGeneratorControls& controls,
+                             platform::MessageBox& messageBox)
+    : controls_(controls), messageBox_(messageBox) {}
+
+std::string PopupFormView::text(gen::Field field) const {
+  return TextBoxFor(controls_, field).Text();
 }
 
-bool PopupFormView::isChecked(std::string_view menuItem) const {
-  return form_.menuItem(menuItem).Checked();
+void PopupFormView::setText(gen::Field field, const std::string& text) {
+  TextBoxFor(controls_, field).setText(text);
+}
+
+bool PopupFormView::isTicked(gen::Option option) const {
+  return CheckBoxFor(controls_, option).Value() == 1;
+}
+
+bool PopupFormView::inFront() const { return controls_.optFront.Value(); }
+
+bool PopupFormView::isChecked(gen::LaunchMode mode) const {
+  return MenuItemFor(controls_, mode).Checked();
 }
 
 void PopupFormView::showMessage(const std::string& text) { messageBox_.Show(text); }
 
-void PopupFormView::requestFocus(std::string_view control) {
-  platform::passOver([&] { form_.textBox(control).SetFocus(); });
+void PopupFormView::requestFocus(gen::Field field) {
+  platform::passOver([&] { TextBoxFor(controls_, field).SetFocus(); });
 }
 
 }  // namespace brisklet::windows::generator

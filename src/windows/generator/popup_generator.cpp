@@ -1,7 +1,9 @@
 #include "windows/generator/popup_generator.h"
 
 #include <chrono>
+#include <functional>
 #include <initializer_list>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -19,12 +21,13 @@
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/platform_error.h"
+#include "platform/system_colours.h"
 #include "resizer/resizer.h"
 #include "windows/closers/davuvirav.h"
 #include "windows/generator/about_text.h"
 #include "windows/generator/instructions.h"
 #include "windows/generator/popup_form_view.h"
-#include "windows/generator/popup_generator_form.h"
+#include "windows/generator/popup_generator_design.h"
 #include "windows/generator/start_up_addresses.h"
 #include "windows/hints/hints.h"
 
@@ -36,15 +39,16 @@ namespace gen = brisklet::generator;
 
 constexpr std::string_view kBrowserClass = "InternetExplorer.Application";
 constexpr std::string_view kRunningBrowserClass = "IE.Application";
-constexpr std::uint32_t kButtonFaceColour = 0x8000000F;     // a locked box
-constexpr std::uint32_t kHighlightTextColour = 0x8000000E;  // a box the user may edit
+// A locked box is drawn in the button face colour, a box the user may edit in the highlighted
+// text colour.
+using platform::kButtonFaceColour;
+using platform::kHighlightTextColour;
 constexpr std::string_view kResetLaunchText = "Launch code used in launching page to trigger popup";
 constexpr std::string_view kClipboardFailed =
     "The code could not be copied to the clipboard. Close the program that holds the clipboard "
     "open and press \"Grab Code\" again.";
 constexpr std::int16_t kSiteWidth = 420;
 constexpr std::int16_t kSiteHeight = 360;
-constexpr int kSpinnerMax = 4300;
 constexpr std::int32_t kAutodialForceOnline = 1;
 // "Object variable not set": a browser call with no browser object behind it.
 constexpr int kErrObjectNotSet = 91;
@@ -54,10 +58,12 @@ constexpr int kErrObjectNotSet = 91;
 PopupGenerator::PopupGenerator(const platform::Services& services, std::string probeAddress)
     : services_(services),
       probeAddress_(std::move(probeAddress)),
-      form_(services.forms.CreateForm(PopupGeneratorForm())),
-      view_(std::make_unique<PopupFormView>(*form_, services.messageBox)),
+      form_(services.forms.CreateForm(PopupGeneratorDesign())),
       hints_(std::make_unique<hints::Hints>(*form_, services.tooltips, services.app)) {
+  // The form builds its controls afresh on every load: they are looked up and wired there.
   form_->onLoad = [this] {
+    controls_.emplace(*form_);
+    view_ = std::make_unique<PopupFormView>(*controls_, services_.messageBox);
     wireControls();
     Form_Load();
   };
@@ -71,49 +77,53 @@ void PopupGenerator::Show() { form_->Show(); }
 
 platform::Form& PopupGenerator::form() { return *form_; }
 
+const PopupGeneratorControls& PopupGenerator::controls() const {
+  if (!controls_) throw std::logic_error("PopupGenerator: the window has not been loaded");
+  return *controls_;
+}
+
 void PopupGenerator::wireControls() {
-  form_->checkBox("chkPopupsize").onClick = [this] { chkPopupsize_Click(); };
-  form_->checkBox("chkFullscreen").onClick = [this] { chkFullScreen_Click(); };
-  form_->checkBox("chkPosition").onClick = [this] { chkPosition_Click(); };
-  form_->checkBox("chkAutocenter").onClick = [this] { chkAutocenter_Click(); };
-  form_->checkBox("chkRandom").onClick = [this] { chkRandom_Click(); };
-  form_->checkBox("chkLocation").onClick = [this] { chkLocation_Click(); };
-  form_->checkBox("chkHints").onClick = [this] { hints_->chkHints_Click(); };
-  form_->textBox("txtWidth").onChange = [this] { txtWidth_Change(); };
-  form_->textBox("txtHeight").onChange = [this] { txtHeight_Change(); };
-  form_->textBox("txtTop").onChange = [this] { txtTop_Change(); };
-  form_->textBox("txtLeft").onChange = [this] { txtLeft_Change(); };
-  form_->scrollBar("UpDownWidth").onChange = [this] { UpDownWidth_Change(); };
-  form_->scrollBar("UpDownHeight").onChange = [this] { UpDownHeight_Change(); };
-  form_->scrollBar("UpDownTop").onChange = [this] { UpDownTop_Change(); };
-  form_->scrollBar("UpDownLeft").onChange = [this] { UpDownLeft_Change(); };
-  form_->textBox("txtLaunchfromLink").onClick = [this] { txtLaunchfromLink_Click(); };
-  form_->menuItem("mnuOnLoad").onClick = [this] { mnuOnLoad_Click(); };
-  form_->menuItem("mnuUnload").onClick = [this] { mnuUnload_Click(); };
-  form_->menuItem("mnuModernCode").onClick = [this] { mnuModernCode_Click(); };
-  form_->menuItem("mnuStandardLink").onClick = [this] { mnuStandardLink_Click(); };
-  form_->menuItem("mnuButtonclick").onClick = [this] { mnuButtonclick_Click(); };
-  form_->textBox("txtLaunchcode").onClick = [this] { txtLaunchcode_Click(); };
-  form_->commandButton("cmdBuildcode").onClick = [this] { cmdBuildcode_Click(); };
-  form_->commandButton("cmdCopycode").onClick = [this] { cmdCopyCode_Click(); };
-  form_->commandButton("cmdReset").onClick = [this] { cmdReset_Click(); };
-  form_->commandButton("cmdVisitSite").onClick = [this] { cmdVisitSite_Click(); };
-  form_->commandButton("cmdCloseCodes").onClick = [this] { cmdCloseCodes_Click(); };
-  form_->commandButton("cmdClose").onClick = [this] { cmdClose_Click(); };
-  form_->commandButton("cmdAbout").onClick = [this] { cmdAbout_Click(); };
+  controls_->chkPopupsize.onClick = [this] { chkPopupsize_Click(); };
+  controls_->chkFullscreen.onClick = [this] { chkFullScreen_Click(); };
+  controls_->chkPosition.onClick = [this] { chkPosition_Click(); };
+  controls_->chkAutocenter.onClick = [this] { chkAutocenter_Click(); };
+  controls_->chkRandom.onClick = [this] { chkRandom_Click(); };
+  controls_->chkLocation.onClick = [this] { chkLocation_Click(); };
+  controls_->chkHints.onClick = [this] { hints_->chkHints_Click(); };
+  controls_->txtWidth.onChange = [this] { txtWidth_Change(); };
+  controls_->txtHeight.onChange = [this] { txtHeight_Change(); };
+  controls_->txtTop.onChange = [this] { txtTop_Change(); };
+  controls_->txtLeft.onChange = [this] { txtLeft_Change(); };
+  controls_->UpDownWidth.onChange = [this] { UpDownWidth_Change(); };
+  controls_->UpDownHeight.onChange = [this] { UpDownHeight_Change(); };
+  controls_->UpDownTop.onChange = [this] { UpDownTop_Change(); };
+  controls_->UpDownLeft.onChange = [this] { UpDownLeft_Change(); };
+  controls_->txtLaunchfromLink.onClick = [this] { txtLaunchfromLink_Click(); };
+  controls_->mnuOnLoad.onClick = [this] { mnuOnLoad_Click(); };
+  controls_->mnuUnload.onClick = [this] { mnuUnload_Click(); };
+  controls_->mnuModernCode.onClick = [this] { mnuModernCode_Click(); };
+  controls_->mnuStandardLink.onClick = [this] { mnuStandardLink_Click(); };
+  controls_->mnuButtonclick.onClick = [this] { mnuButtonclick_Click(); };
+  controls_->txtLaunchcode.onClick = [this] { txtLaunchcode_Click(); };
+  controls_->cmdBuildcode.onClick = [this] { cmdBuildcode_Click(); };
+  controls_->cmdCopycode.onClick = [this] { cmdCopyCode_Click(); };
+  controls_->cmdReset.onClick = [this] { cmdReset_Click(); };
+  controls_->cmdVisitSite.onClick = [this] { cmdVisitSite_Click(); };
+  controls_->cmdCloseCodes.onClick = [this] { cmdCloseCodes_Click(); };
+  controls_->cmdClose.onClick = [this] { cmdClose_Click(); };
+  controls_->cmdAbout.onClick = [this] { cmdAbout_Click(); };
 }
 
 void PopupGenerator::Form_Load() {
   passOver([&] { probeConnection(); });
   passOver([&] { DemoBrowser = services_.automation.CreateObject(std::string(kBrowserClass)); });
   Instructions = BuildInstructions();
-  passOver([&] { form_->textBox("txtHTML").setText(Instructions); });
-  platform::CheckBox& chkHints = form_->checkBox("chkHints");
+  passOver([&] { controls_->txtHTML.setText(Instructions); });
+  platform::CheckBox& chkHints = controls_->chkHints;
   passOver([&] { chkHints.setValue(1); });
   hints_->SetHints(chkHints.Value() != 0);
-  passOver([&] {
-    form_->webBrowser("WebBrowser1").Navigate(std::string(gen::SiteAddress) + "/popup_news.htm");
-  });
+  passOver(
+      [&] { controls_->WebBrowser1.Navigate(std::string(gen::SiteAddress) + "/popup_news.htm"); });
   CResize = std::make_unique<resizer::Resizer>();
   CResize->onResizeError = [this](std::int16_t& ErrCode, std::string& ErrDesc) {
     CResize_ResizeError(ErrCode, ErrDesc);
@@ -157,7 +167,7 @@ void PopupGenerator::Form_Unload(int& /*cancel*/) {
 }
 
 void PopupGenerator::CResize_ResizeError(std::int16_t& /*ErrCode*/, std::string& /*ErrDesc*/) {
-  services_.messageBox.Show("Resize Error");
+  services_.messageBox.Show(std::string(resizer::kResizeErrorMessage));
 }
 
 platform::BrowserObject& PopupGenerator::demo() {
@@ -165,34 +175,46 @@ platform::BrowserObject& PopupGenerator::demo() {
   return *DemoBrowser;
 }
 
-void PopupGenerator::setEnabled(std::initializer_list<std::string_view> names, bool enabled) {
-  for (std::string_view name : names) {
-    passOver([&] { form_->control(name).setEnabled(enabled); });
+void PopupGenerator::setEnabled(
+    std::initializer_list<std::reference_wrapper<platform::Control>> controls, bool enabled) {
+  for (platform::Control& control : controls) {
+    passOver([&] { control.setEnabled(enabled); });
   }
 }
 
-void PopupGenerator::setBackColor(std::initializer_list<std::string_view> textBoxes,
-                                  std::uint32_t colour) {
-  for (std::string_view name : textBoxes) {
-    passOver([&] { form_->textBox(name).setBackColor(colour); });
+void PopupGenerator::setFeatureBoxesEnabled(bool enabled) {
+  for (const gen::WindowFeatureRow& row : gen::WindowFeatureRows()) {
+    setEnabled({CheckBoxFor(*controls_, row.Box)}, enabled);
+  }
+}
+
+void PopupGenerator::setBackColor(
+    std::initializer_list<std::reference_wrapper<platform::TextBox>> textBoxes,
+    std::uint32_t colour) {
+  for (platform::TextBox& textBox : textBoxes) {
+    passOver([&] { textBox.setBackColor(colour); });
   }
 }
 
 void PopupGenerator::cmdBuildcode_Click() {
-  setEnabled({"cmdCopycode", "cmdReset"}, true);
-  setEnabled({"cmdBuildcode"}, false);
-  setEnabled(
-      {"chkFullscreen", "chkAutocenter", "chkPopupsize", "chkPosition", "UpDownWidth",
-       "UpDownHeight", "txtWidth", "txtHeight", "txtTop", "txtLeft", "UpDownTop", "UpDownLeft"},
-      false);
-  setBackColor({"txtTop", "txtLeft", "txtWidth", "txtHeight"}, kButtonFaceColour);
-  setEnabled({"chkRandom", "chkLocation", "chkDirectories", "chkMenubar", "chkToolbar",
-              "chkStatusbar", "chkScrollbar", "chkResizable", "chkDependent", "txtFunctionname",
-              "txtPopupname", "txtPopupURL", "optFront", "optBack"},
+  setEnabled({controls_->cmdCopycode, controls_->cmdReset}, true);
+  setEnabled({controls_->cmdBuildcode}, false);
+  setEnabled({controls_->chkFullscreen, controls_->chkAutocenter, controls_->chkPopupsize,
+              controls_->chkPosition, controls_->UpDownWidth, controls_->UpDownHeight,
+              controls_->txtWidth, controls_->txtHeight, controls_->txtTop, controls_->txtLeft,
+              controls_->UpDownTop, controls_->UpDownLeft},
+             false);
+  setBackColor({controls_->txtTop, controls_->txtLeft, controls_->txtWidth, controls_->txtHeight},
+               kButtonFaceColour);
+  setEnabled({controls_->chkRandom, controls_->chkLocation, controls_->chkDirectories,
+              controls_->chkMenubar, controls_->chkToolbar, controls_->chkStatusbar,
+              controls_->chkScrollbar, controls_->chkResizable, controls_->chkDependent,
+              controls_->txtFunctionname, controls_->txtPopupname, controls_->txtPopupURL,
+              controls_->optFront, controls_->optBack},
              false);
   for (const gen::EmptyBoxDefault& box : gen::EmptyBoxDefaults()) {
     passOver([&] {
-      platform::TextBox& textBox = form_->textBox(box.TextBox);
+      platform::TextBox& textBox = TextBoxFor(*controls_, box.Box);
       if (textBox.Text().empty()) textBox.setText(std::string(box.Text));
     });
   }
@@ -200,7 +222,7 @@ void PopupGenerator::cmdBuildcode_Click() {
   if (gen::ValidatePopupSettings(*view_) == gen::CheckAnswer::Stop) return;
   gen::PopupSettings settings = gen::ReadPopupSettings(*view_);
   // The modern code has no unload form; like a failed check, the message stops Generate.
-  const bool modern = form_->menuItem("mnuModernCode").Checked();
+  const bool modern = controls_->mnuModernCode.Checked();
   if (modern && gen::ResolveLaunchMode(*view_).Mode == gen::LaunchMode::OnUnload) {
     services_.messageBox.Show(std::string(gen::ModernUnloadMessage()));
     return;
@@ -219,30 +241,30 @@ void PopupGenerator::cmdBuildcode_Click() {
   passOver([&] { demo().setHeight(settings.HeightText); });
   setDemoPosition(settings);
 
-  passOver(
-      [&] { LocationSetting = std::string(gen::FeatureValue(view_->isTicked("chkLocation"))); });
+  passOver([&] {
+    LocationSetting = std::string(gen::FeatureValue(view_->isTicked(gen::Option::Location)));
+  });
   passOver([&] { demo().setMenuBar(settings.Features.Menubar); });
   passOver([&] { demo().setToolBar(settings.Features.Toolbar); });
   passOver([&] { demo().setStatusBar(settings.Features.Status); });
   passOver([&] { demo().setResizable(settings.Features.Resizable); });
 
   passOver([&] {
-    form_->textBox("txtHTML").setText(
+    controls_->txtHTML.setText(
         modern ? gen::BuildModernScriptElement(gen::BuildModernPopupSource(settings), {})
                : gen::BuildPopupScript(settings, LocationSetting));
   });
   const gen::LaunchModeChoice choice = gen::ResolveLaunchMode(*view_);
   settings.Mode = choice.Mode;
   passOver([&] {
-    form_->textBox("txtLaunchcode")
-        .setText(modern ? gen::BuildModernLaunchCode(settings) : gen::BuildLaunchCode(settings));
+    controls_->txtLaunchcode.setText(modern ? gen::BuildModernLaunchCode(settings)
+                                            : gen::BuildLaunchCode(settings));
   });
   if (choice.RestoreStandardLinkMark) {
     const gen::LaunchModeItem& standardLink = gen::LaunchModeItemFor(gen::LaunchMode::StandardLink);
-    passOver([&] { form_->menuItem(standardLink.MenuItem).setChecked(true); });
-    passOver([&] {
-      form_->label("lblCurrentmethod").setCaption(std::string(standardLink.MethodLabel));
-    });
+    passOver([&] { MenuItemFor(*controls_, gen::LaunchMode::StandardLink).setChecked(true); });
+    passOver(
+        [&] { controls_->lblCurrentmethod.setCaption(std::string(standardLink.MethodLabel)); });
   }
   passOver([&] { demo().setVisible(true); });
 }
@@ -269,100 +291,127 @@ void PopupGenerator::setDemoPosition(const gen::PopupSettings& settings) {
 }
 
 void PopupGenerator::chkPopupsize_Click() {
-  const bool ticked = form_->checkBox("chkPopupsize").Value() == 1;
-  setEnabled({"UpDownWidth", "UpDownHeight", "txtWidth", "txtHeight"}, ticked);
-  setBackColor({"txtWidth", "txtHeight"}, ticked ? kHighlightTextColour : kButtonFaceColour);
-  setEnabled({"chkFullscreen"}, !ticked);
+  const bool ticked = controls_->chkPopupsize.Value() == 1;
+  setEnabled(
+      {controls_->UpDownWidth, controls_->UpDownHeight, controls_->txtWidth, controls_->txtHeight},
+      ticked);
+  setBackColor({controls_->txtWidth, controls_->txtHeight},
+               ticked ? kHighlightTextColour : kButtonFaceColour);
+  setEnabled({controls_->chkFullscreen}, !ticked);
 }
 
 void PopupGenerator::chkPosition_Click() {
-  const bool ticked = form_->checkBox("chkPosition").Value() == 1;
-  setEnabled({"UpDownTop", "UpDownLeft", "txtTop", "txtLeft"}, ticked);
-  setBackColor({"txtTop", "txtLeft"}, ticked ? kHighlightTextColour : kButtonFaceColour);
-  setEnabled({"chkAutocenter"}, !ticked);
+  const bool ticked = controls_->chkPosition.Value() == 1;
+  setEnabled({controls_->UpDownTop, controls_->UpDownLeft, controls_->txtTop, controls_->txtLeft},
+             ticked);
+  setBackColor({controls_->txtTop, controls_->txtLeft},
+               ticked ? kHighlightTextColour : kButtonFaceColour);
+  setEnabled({controls_->chkAutocenter}, !ticked);
 }
 
 void PopupGenerator::chkAutocenter_Click() {
-  const bool ticked = form_->checkBox("chkAutocenter").Value() == 1;
-  setEnabled(
-      {"chkFullscreen", "chkRandom", "chkPosition", "UpDownTop", "UpDownLeft", "txtTop", "txtLeft"},
-      !ticked);
-  setBackColor({"txtTop", "txtLeft"}, ticked ? kButtonFaceColour : kHighlightTextColour);
+  const bool ticked = controls_->chkAutocenter.Value() == 1;
+  setEnabled({controls_->chkFullscreen, controls_->chkRandom, controls_->chkPosition,
+              controls_->UpDownTop, controls_->UpDownLeft, controls_->txtTop, controls_->txtLeft},
+             !ticked);
+  setBackColor({controls_->txtTop, controls_->txtLeft},
+               ticked ? kButtonFaceColour : kHighlightTextColour);
 }
 
 void PopupGenerator::chkRandom_Click() {
-  const bool ticked = form_->checkBox("chkRandom").Value() == 1;
-  setEnabled({"chkFullscreen", "chkAutocenter", "chkPopupsize", "chkPosition"}, !ticked);
-  setEnabled({"UpDownWidth", "UpDownHeight", "txtWidth", "txtHeight", "txtTop", "txtLeft",
-              "UpDownTop", "UpDownLeft"},
-             false);
-  setBackColor({"txtTop", "txtLeft", "txtWidth", "txtHeight"}, kButtonFaceColour);
+  const bool ticked = controls_->chkRandom.Value() == 1;
+  setEnabled({controls_->chkFullscreen, controls_->chkAutocenter, controls_->chkPopupsize,
+              controls_->chkPosition},
+             !ticked);
+  setEnabled(
+      {controls_->UpDownWidth, controls_->UpDownHeight, controls_->txtWidth, controls_->txtHeight,
+       controls_->txtTop, controls_->txtLeft, controls_->UpDownTop, controls_->UpDownLeft},
+      false);
+  setBackColor({controls_->txtTop, controls_->txtLeft, controls_->txtWidth, controls_->txtHeight},
+               kButtonFaceColour);
 }
 
 void PopupGenerator::chkFullScreen_Click() {
-  const auto featureBoxes = {"chkLocation",  "chkDirectories", "chkMenubar",   "chkToolbar",
-                             "chkStatusbar", "chkScrollbar",   "chkResizable", "chkDependent"};
-  if (form_->checkBox("chkFullscreen").Value() == 1) {
-    setEnabled({"chkAutocenter", "chkPopupsize", "chkPosition", "UpDownWidth", "UpDownHeight",
-                "txtWidth", "txtHeight", "txtTop", "txtLeft", "UpDownTop", "UpDownLeft"},
-               false);
-    setBackColor({"txtTop", "txtLeft", "txtWidth", "txtHeight"}, kButtonFaceColour);
-    setEnabled({"chkRandom"}, false);
-    for (std::string_view box : featureBoxes) setEnabled({box}, false);
-  } else {
+  if (controls_->chkFullscreen.Value() == 1) {
     setEnabled(
-        {"chkRandom", "chkAutocenter", "chkPopupsize", "chkPosition", "UpDownWidth", "UpDownHeight",
-         "UpDownTop", "UpDownLeft", "txtWidth", "txtHeight", "txtTop", "txtLeft"},
-        true);
-    setBackColor({"txtTop", "txtLeft", "txtWidth", "txtHeight"}, kHighlightTextColour);
-    for (std::string_view box : featureBoxes) setEnabled({box}, true);
+        {controls_->chkAutocenter, controls_->chkPopupsize, controls_->chkPosition,
+         controls_->UpDownWidth, controls_->UpDownHeight, controls_->txtWidth, controls_->txtHeight,
+         controls_->txtTop, controls_->txtLeft, controls_->UpDownTop, controls_->UpDownLeft},
+        false);
+    setBackColor({controls_->txtTop, controls_->txtLeft, controls_->txtWidth, controls_->txtHeight},
+                 kButtonFaceColour);
+    setEnabled({controls_->chkRandom}, false);
+    setFeatureBoxesEnabled(false);
+  } else {
+    setEnabled({controls_->chkRandom, controls_->chkAutocenter, controls_->chkPopupsize,
+                controls_->chkPosition, controls_->UpDownWidth, controls_->UpDownHeight,
+                controls_->UpDownTop, controls_->UpDownLeft, controls_->txtWidth,
+                controls_->txtHeight, controls_->txtTop, controls_->txtLeft},
+               true);
+    setBackColor({controls_->txtTop, controls_->txtLeft, controls_->txtWidth, controls_->txtHeight},
+                 kHighlightTextColour);
+    setFeatureBoxesEnabled(true);
   }
 }
 
 void PopupGenerator::chkLocation_Click() {
-  LocationSetting = std::string(gen::FeatureValue(form_->checkBox("chkLocation").Value() == 1));
+  LocationSetting = std::string(gen::FeatureValue(controls_->chkLocation.Value() == 1));
 }
 
 // Only a whole number the bar can stand at reaches it; any other text stays as typed, since
 // Generate reads the boxes and not the bars.
-void PopupGenerator::mirrorTextToBar(std::string_view textBox, std::string_view scrollBar) {
-  const std::string text = form_->textBox(textBox).Text();
+void PopupGenerator::mirrorTextToBar(platform::TextBox& textBox, platform::ScrollBar& scrollBar) {
+  const std::string text = textBox.Text();
   if (text.empty()) return;
   if (!platform::IsNumeric(text) || text.find('-') != std::string::npos) return;
   passOver([&] {
     const std::int16_t value = platform::ToInt16(text);
     if (value > kSpinnerMax) return;
-    form_->scrollBar(scrollBar).setValue(value);
+    scrollBar.setValue(value);
   });
 }
 
-void PopupGenerator::mirrorBarToText(std::string_view scrollBar, std::string_view textBox) {
-  form_->textBox(textBox).setText(std::to_string(form_->scrollBar(scrollBar).Value()));
+void PopupGenerator::mirrorBarToText(platform::ScrollBar& scrollBar, platform::TextBox& textBox) {
+  textBox.setText(std::to_string(scrollBar.Value()));
 }
 
-void PopupGenerator::txtWidth_Change() { mirrorTextToBar("txtWidth", "UpDownWidth"); }
-void PopupGenerator::txtHeight_Change() { mirrorTextToBar("txtHeight", "UpDownHeight"); }
-void PopupGenerator::txtTop_Change() { mirrorTextToBar("txtTop", "UpDownTop"); }
-void PopupGenerator::txtLeft_Change() { mirrorTextToBar("txtLeft", "UpDownLeft"); }
-void PopupGenerator::UpDownWidth_Change() { mirrorBarToText("UpDownWidth", "txtWidth"); }
-void PopupGenerator::UpDownHeight_Change() { mirrorBarToText("UpDownHeight", "txtHeight"); }
-void PopupGenerator::UpDownTop_Change() { mirrorBarToText("UpDownTop", "txtTop"); }
-void PopupGenerator::UpDownLeft_Change() { mirrorBarToText("UpDownLeft", "txtLeft"); }
+void PopupGenerator::txtWidth_Change() {
+  mirrorTextToBar(controls_->txtWidth, controls_->UpDownWidth);
+}
+void PopupGenerator::txtHeight_Change() {
+  mirrorTextToBar(controls_->txtHeight, controls_->UpDownHeight);
+}
+void PopupGenerator::txtTop_Change() { mirrorTextToBar(controls_->txtTop, controls_->UpDownTop); }
+void PopupGenerator::txtLeft_Change() {
+  mirrorTextToBar(controls_->txtLeft, controls_->UpDownLeft);
+}
+void PopupGenerator::UpDownWidth_Change() {
+  mirrorBarToText(controls_->UpDownWidth, controls_->txtWidth);
+}
+void PopupGenerator::UpDownHeight_Change() {
+  mirrorBarToText(controls_->UpDownHeight, controls_->txtHeight);
+}
+void PopupGenerator::UpDownTop_Change() {
+  mirrorBarToText(controls_->UpDownTop, controls_->txtTop);
+}
+void PopupGenerator::UpDownLeft_Change() {
+  mirrorBarToText(controls_->UpDownLeft, controls_->txtLeft);
+}
 
 void PopupGenerator::txtLaunchfromLink_Click() {
-  services_.popupMenu.PopupMenu(*form_, "mnuLaunch");
+  services_.popupMenu.PopupMenu(*form_, controls_->mnuLaunch.Name());
 }
 
 void PopupGenerator::chooseLaunchMode(gen::LaunchMode mode) {
   const gen::LaunchModeItem& chosen = gen::LaunchModeItemFor(mode);
-  platform::MenuItem& item = form_->menuItem(chosen.MenuItem);
+  platform::MenuItem& item = MenuItemFor(*controls_, mode);
   item.setChecked(!item.Checked());
   if (item.Checked()) {
-    form_->label("lblCurrentmethod").setCaption(std::string(chosen.MethodLabel));
+    controls_->lblCurrentmethod.setCaption(std::string(chosen.MethodLabel));
   }
   for (const gen::LaunchModeItem& other : gen::LaunchModeItems()) {
     if (other.Mode == mode) continue;
-    platform::MenuItem& otherItem = form_->menuItem(other.MenuItem);
+    platform::MenuItem& otherItem = MenuItemFor(*controls_, other.Mode);
     if (otherItem.Checked()) otherItem.setChecked(false);
   }
 }
@@ -374,19 +423,19 @@ void PopupGenerator::mnuUnload_Click() { chooseLaunchMode(gen::LaunchMode::OnUnl
 
 // The code's style, apart from the launch method: its mark toggles and touches no other item.
 void PopupGenerator::mnuModernCode_Click() {
-  platform::MenuItem& item = form_->menuItem("mnuModernCode");
+  platform::MenuItem& item = controls_->mnuModernCode;
   item.setChecked(!item.Checked());
 }
 
 void PopupGenerator::txtLaunchcode_Click() {
-  platform::TextBox& txtLaunchcode = form_->textBox("txtLaunchcode");
+  platform::TextBox& txtLaunchcode = controls_->txtLaunchcode;
   passOver([&] { txtLaunchcode.SetFocus(); });
   passOver([&] { txtLaunchcode.setSelStart(0); });
   passOver([&] { txtLaunchcode.setSelLength(txtLaunchcode.TextLength()); });
 }
 
 void PopupGenerator::cmdCopyCode_Click() {
-  platform::TextBox& txtHTML = form_->textBox("txtHTML");
+  platform::TextBox& txtHTML = controls_->txtHTML;
   passOver([&] { txtHTML.SetFocus(); });
   passOver([&] { txtHTML.setSelStart(0); });
   passOver([&] { txtHTML.setSelLength(txtHTML.TextLength()); });
@@ -406,34 +455,38 @@ void PopupGenerator::setApplicationVisible(bool visible) {
 }
 
 void PopupGenerator::cmdReset_Click() {
-  passOver([&] { form_->textBox("txtHTML").setText(Instructions); });
-  passOver([&] { form_->textBox("txtLaunchcode").setText(std::string(kResetLaunchText)); });
-  setEnabled({"cmdCopycode"}, false);
-  setEnabled({"cmdReset"}, false);
-  for (std::string_view box :
-       {"chkPosition", "chkPopupsize", "chkAutocenter", "chkFullscreen", "chkRandom"}) {
-    passOver([&] { form_->checkBox(box).setValue(0); });
+  passOver([&] { controls_->txtHTML.setText(Instructions); });
+  passOver([&] { controls_->txtLaunchcode.setText(std::string(kResetLaunchText)); });
+  setEnabled({controls_->cmdCopycode}, false);
+  setEnabled({controls_->cmdReset}, false);
+  const std::initializer_list<std::reference_wrapper<platform::CheckBox>> choices = {
+      controls_->chkPosition, controls_->chkPopupsize, controls_->chkAutocenter,
+      controls_->chkFullscreen, controls_->chkRandom};
+  for (platform::CheckBox& box : choices) {
+    passOver([&] { box.setValue(0); });
   }
-  setEnabled(
-      {"chkPopupsize", "chkFullscreen", "chkPosition", "chkAutocenter", "chkRandom", "chkLocation",
-       "chkDirectories", "chkMenubar", "chkToolbar", "chkStatusbar", "chkScrollbar", "chkResizable",
-       "chkDependent", "txtFunctionname", "txtPopupname", "txtPopupURL", "optFront", "optBack"},
-      true);
+  setEnabled({controls_->chkPopupsize, controls_->chkFullscreen, controls_->chkPosition,
+              controls_->chkAutocenter, controls_->chkRandom, controls_->chkLocation,
+              controls_->chkDirectories, controls_->chkMenubar, controls_->chkToolbar,
+              controls_->chkStatusbar, controls_->chkScrollbar, controls_->chkResizable,
+              controls_->chkDependent, controls_->txtFunctionname, controls_->txtPopupname,
+              controls_->txtPopupURL, controls_->optFront, controls_->optBack},
+             true);
   try {
     RunningBrowser = services_.automation.GetObject(std::string(kRunningBrowserClass));
   } catch (const platform::PlatformError&) {
     BrowserRunning = true;
   }
   if (BrowserRunning) setApplicationVisible(false);
-  setEnabled({"cmdBuildcode"}, true);
-  passOver([&] { form_->menuItem("mnuUnload").setChecked(false); });
-  passOver([&] { form_->menuItem("mnuOnLoad").setChecked(false); });
-  passOver([&] { form_->menuItem("mnuStandardLink").setChecked(true); });
+  setEnabled({controls_->cmdBuildcode}, true);
+  passOver([&] { controls_->mnuUnload.setChecked(false); });
+  passOver([&] { controls_->mnuOnLoad.setChecked(false); });
+  passOver([&] { controls_->mnuStandardLink.setChecked(true); });
   passOver([&] {
-    form_->label("lblCurrentmethod")
-        .setCaption(std::string(gen::LaunchModeItemFor(gen::LaunchMode::StandardLink).MethodLabel));
+    controls_->lblCurrentmethod.setCaption(
+        std::string(gen::LaunchModeItemFor(gen::LaunchMode::StandardLink).MethodLabel));
   });
-  passOver([&] { form_->menuItem("mnuButtonclick").setChecked(false); });
+  passOver([&] { controls_->mnuButtonclick.setChecked(false); });
 }
 
 void PopupGenerator::cmdVisitSite_Click() {

@@ -2,14 +2,17 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "generator/launch_mode.h"
 #include "generator/popup_settings.h"
 #include "platform/services.h"
+#include "windows/generator/popup_generator_controls.h"
 #include "windows/generator/start_up_addresses.h"
 
 namespace brisklet::platform {
@@ -26,7 +29,7 @@ namespace brisklet::resizer {
 class Resizer;
 }
 
-namespace brisklet::closers {
+namespace brisklet::windows::closers {
 class Davuvirav;
 }
 
@@ -61,6 +64,14 @@ class PopupGenerator {
   bool browserRunning() const { return BrowserRunning; }
   const std::string& locationSetting() const { return LocationSetting; }
 
+  // The window's controls, looked up when it last loaded; a logic_error before the first load.
+  const PopupGeneratorControls& controls() const;
+  // The resizer that keeps the controls in proportion while the window is loaded; its
+  // ResizeError runs CResize_ResizeError.
+  resizer::Resizer* resizer() { return CResize.get(); }
+
+ private:
+  // The handlers of the form's events and of the controls' events.
   void Form_Load();
   void Form_Resize();
   void Form_Unload(int& cancel);
@@ -97,14 +108,16 @@ class PopupGenerator {
   void cmdClose_Click();
   void cmdAbout_Click();
 
- private:
   void wireControls();
   void probeConnection();
   void dialEntry();
-  void setEnabled(std::initializer_list<std::string_view> names, bool enabled);
-  void setBackColor(std::initializer_list<std::string_view> textBoxes, std::uint32_t colour);
-  void mirrorTextToBar(std::string_view textBox, std::string_view scrollBar);
-  void mirrorBarToText(std::string_view scrollBar, std::string_view textBox);
+  void setEnabled(std::initializer_list<std::reference_wrapper<platform::Control>> controls,
+                  bool enabled);
+  void setFeatureBoxesEnabled(bool enabled);
+  void setBackColor(std::initializer_list<std::reference_wrapper<platform::TextBox>> textBoxes,
+                    std::uint32_t colour);
+  void mirrorTextToBar(platform::TextBox& textBox, platform::ScrollBar& scrollBar);
+  void mirrorBarToText(platform::ScrollBar& scrollBar, platform::TextBox& textBox);
   void chooseLaunchMode(brisklet::generator::LaunchMode mode);
   void setApplicationVisible(bool visible);
   platform::BrowserObject& demo();
@@ -113,6 +126,7 @@ class PopupGenerator {
   platform::Services services_;
   std::string probeAddress_;
   std::unique_ptr<platform::Form> form_;
+  std::optional<PopupGeneratorControls> controls_;
   std::unique_ptr<PopupFormView> view_;
   std::unique_ptr<hints::Hints> hints_;
 

@@ -6,7 +6,7 @@
 
 #include "expected_texts.h"
 
-namespace brisklet::closers {
+namespace brisklet::windows::closers {
 namespace {
 
 TEST(CloserTexts, BannerIsSevenLinesEachEndedByCrLfTheFirstWithALeadingSpace) {
@@ -80,4 +80,4 @@ TEST(CloserTexts, TimerCreditIsTheBannerWithoutItsLeadingSpace) {
 }
 
 }  // namespace
-}  // namespace brisklet::closers
+}  // namespace brisklet::windows::closers

@@ -7,7 +7,7 @@
 
 #include "expected_texts.h"
 
-namespace brisklet::closers {
+namespace brisklet::windows::closers {
 namespace {
 
 using platform::Kind;
@@ -81,4 +81,4 @@ TEST(DavuviravDesign, EveryControlHasItsPlaceTextAndFont) {
 }
 
 }  // namespace
-}  // namespace brisklet::closers
+}  // namespace brisklet::windows::closers

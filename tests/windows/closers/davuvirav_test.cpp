@@ -18,6 +18,7 @@
 #include "platform/platform_error.h"
 #include "platform/qt/base/window_handles.h"
 #include "platform/qt/forms/qt_form_factory.h"
+#include "resizer/resizer.h"
 #include "support/fake_app_services.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_connection_services.h"
@@ -27,7 +28,7 @@
 #include "support/fake_screen.h"
 #include "support/fake_tooltip_windows.h"
 
-namespace brisklet::closers {
+namespace brisklet::windows::closers {
 namespace {
 
 using ::testing::ElementsAre;
@@ -432,9 +433,9 @@ TEST_F(ClosersWindow, KeepsItsControlsInProportionWhenResized) {
 TEST_F(ClosersWindow, ResizeErrorIsTold) {
   std::int16_t code = 0;
   std::string description = "RError: ";
-  window.CResize_ResizeError(code, description);
+  window.resizer()->onResizeError(code, description);
   EXPECT_THAT(messageBox.texts, ElementsAre("Resize Error"));
 }
 
 }  // namespace
-}  // namespace brisklet::closers
+}  // namespace brisklet::windows::closers

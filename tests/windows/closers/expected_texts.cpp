@@ -1,6 +1,6 @@
 #include "expected_texts.h"
 
-namespace brisklet::closers::expected {
+namespace brisklet::windows::closers::expected {
 
 std::string TimerScript(const std::string& typed) {
   return "<!-- STEP 1 -->\r\n"
@@ -18,4 +18,4 @@ std::string TimerScript(const std::string& typed) {
          "<BODY onLoad=\"KillMe();self.focus()\">";
 }
 
-}  // namespace brisklet::closers::expected
+}  // namespace brisklet::windows::closers::expected

@@ -5,7 +5,7 @@
 #include "generator/builtin_texts.h"
 
 // The closers window's texts as the user must get them, written out character by character.
-namespace brisklet::closers::expected {
+namespace brisklet::windows::closers::expected {
 
 inline const std::string kAuthor(generator::AuthorCredit);
 inline const std::string kSite(generator::SiteAddress);
@@ -53,4 +53,4 @@ inline const std::string kTimerInstruction =
 // The timer script with the answer as typed.
 std::string TimerScript(const std::string& typed);
 
-}  // namespace brisklet::closers::expected
+}  // namespace brisklet::windows::closers::expected

@@ -37,7 +37,7 @@ class CommandsTest : public GeneratorWindowTest {
   std::string method() { return form().label("lblCurrentmethod").Caption(); }
   void pick(const std::string& item) {
     popupMenu.picks.push_back(item);
-    window->txtLaunchfromLink_Click();
+    press("txtLaunchfromLink");
   }
 };
 
@@ -103,14 +103,14 @@ TEST_F(CommandsTest, ClearedMarkFallsBackToTheLinkAtGenerate) {
 
 TEST_F(CommandsTest, ClickOnTheLaunchSnippetSelectsAllOfItAndCopiesNothing) {
   pressGenerate();
-  window->txtLaunchcode_Click();
+  press("txtLaunchcode");
   EXPECT_EQ(textBox("txtLaunchcode").SelText(), defaultLink());
   EXPECT_THAT(clipboard.texts, IsEmpty());
 }
 
 TEST_F(CommandsTest, GrabCodeCopiesExactlyTheScript) {
   pressGenerate();
-  window->cmdCopyCode_Click();
+  press("cmdCopycode");
   EXPECT_THAT(clipboard.texts, ElementsAre(workedExampleScript()));
   EXPECT_EQ(textBox("txtHTML").SelText(), workedExampleScript());
 }
@@ -120,7 +120,7 @@ TEST_F(CommandsTest, GrabCodeCopiesAScriptWithCharactersBeyondAscii) {
   const std::string address = "http://example.org/caf\u00e9/\U0001F600";
   textBox("txtPopupURL").setText(address);
   pressGenerate();
-  window->cmdCopyCode_Click();
+  press("cmdCopycode");
   const std::string script = textBox("txtHTML").Text();
   ASSERT_THAT(script, ::testing::HasSubstr(address));
   ASSERT_THAT(script, ::testing::EndsWith("</script>"));
@@ -130,7 +130,7 @@ TEST_F(CommandsTest, GrabCodeCopiesAScriptWithCharactersBeyondAscii) {
 TEST_F(CommandsTest, GrabCodeTellsTheUserWhenTheClipboardRefuses) {
   pressGenerate();
   clipboard.failing = true;
-  window->cmdCopyCode_Click();
+  press("cmdCopycode");
   ASSERT_EQ(messageBox.texts.size(), 1u);
   EXPECT_THAT(messageBox.texts[0], ::testing::HasSubstr("could not be copied"));
   EXPECT_TRUE(control("cmdCopycode").Enabled());
@@ -157,7 +157,7 @@ TEST_P(ResetAfterGenerate, UnlocksTheWindowForTheNextPopup) {
   for (const std::string& box : c.ticked) checkBox(box).setValue(1);
   pick("mnuOnLoad");
   pressGenerate();
-  window->cmdReset_Click();
+  press("cmdReset");
 
   EXPECT_EQ(textBox("txtHTML").Text(), ExpectedInstructions());
   EXPECT_EQ(textBox("txtLaunchcode").Text(), "Launch code used in launching page to trigger popup");
@@ -214,7 +214,7 @@ TEST_F(CommandsTest, ResetKeepsWhatTheUserTyped) {
   checkBox("chkToolbar").setValue(1);
   form().optionButton("optBack").setValue(true);
   pressGenerate();
-  window->cmdReset_Click();
+  press("cmdReset");
   EXPECT_EQ(textBox("txtFunctionname").Text(), "myPopup");
   EXPECT_EQ(textBox("txtPopupname").Text(), "myWindow");
   EXPECT_EQ(textBox("txtPopupURL").Text(), "https://example.org/");
@@ -243,11 +243,17 @@ TEST_P(ResetBrowser, HidesTheDemoBrowserUnderItsRule) {
   if (c.runningBrowserAnswers) {
     automation.answerGetObject(std::make_shared<fakes::FakeBrowserObject>());
   }
-  if (c.generateFirst) pressGenerate();
+  if (c.generateFirst) {
+    pressGenerate();
+  } else {
+    // Reset stays locked until Generate; unlocked here so that it can be pressed on a window
+    // Generate has not touched.
+    control("cmdReset").setEnabled(true);
+  }
   fakes::FakeBrowserObject& demo = *automation.lastCreated();
   demo.calls.clear();
   automation.calls.clear();
-  window->cmdReset_Click();
+  press("cmdReset");
   EXPECT_THAT(automation.calls, ElementsAre("GetObject IE.Application"));
   EXPECT_EQ(window->browserRunning(), c.browserRunningAfter);
   EXPECT_EQ(demo.calls, c.demoCalls);
@@ -271,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CommandsTest, ResetAfterTheDemoWindowWasClosedIsSilent) {
   pressGenerate();
   demoBrowser().close();
-  window->cmdReset_Click();
+  press("cmdReset");
   EXPECT_THAT(messageBox.texts, IsEmpty());
   EXPECT_TRUE(control("cmdBuildcode").Enabled());
   EXPECT_EQ(textBox("txtHTML").Text(), ExpectedInstructions());
@@ -298,9 +304,9 @@ TEST_P(VisitSite, ShowsTheSiteAt420By360) {
   if (c.runningBrowserAnswers) {
     automation.answerGetObject(std::make_shared<fakes::FakeBrowserObject>());
   }
-  for (int press = 0; press < c.presses; ++press) {
+  for (int pressed = 0; pressed < c.presses; ++pressed) {
     automation.calls.clear();
-    window->cmdVisitSite_Click();
+    press("cmdVisitSite");
   }
   EXPECT_EQ(automation.calls, c.lastPressRequests);
   ASSERT_EQ(automation.created.size(), c.browsersMade);
@@ -332,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CommandsTest, VisitSiteAfterTheBrowserWasClosedShowsNothingAndSaysNothing) {
   demoBrowser().close();
-  window->cmdVisitSite_Click();
+  press("cmdVisitSite");
   EXPECT_EQ(automation.created.size(), 1u);
   EXPECT_THAT(messageBox.texts, IsEmpty());
   EXPECT_TRUE(window->browserRunning());
@@ -344,7 +350,7 @@ TEST_F(CommandsTest, VisitSiteAfterGenerateKeepsThePositionAndBarsGenerateGave) 
   checkBox("chkToolbar").setValue(1);
   pressGenerate();
   demoBrowser().calls.clear();
-  window->cmdVisitSite_Click();
+  press("cmdVisitSite");
   ASSERT_EQ(automation.created.size(), 1u);
   EXPECT_EQ(demoBrowser().calls, kSiteCalls);
   EXPECT_EQ(demoBrowser().Top(), 100);
@@ -362,8 +368,8 @@ int visibleWindowsNamed(const QString& name) {
 }
 
 TEST_F(CommandsTest, CloseCodesTwiceOpensOneClosersWindow) {
-  window->cmdCloseCodes_Click();
-  window->cmdCloseCodes_Click();
+  press("cmdCloseCodes");
+  press("cmdCloseCodes");
   EXPECT_EQ(visibleWindowsNamed(QStringLiteral("Davuvirav")), 1);
   EXPECT_TRUE(form().IsVisible()) << "the generator window is not blocked or hidden";
   QWidget* closers = widget("Davuvirav");
@@ -374,7 +380,7 @@ TEST_F(CommandsTest, CloseCodesTwiceOpensOneClosersWindow) {
 }
 
 TEST_F(CommandsTest, CloseEndsTheProgramWithoutUnloading) {
-  window->cmdClose_Click();
+  press("cmdClose");
   EXPECT_EQ(app.endCalls, 1);
   EXPECT_TRUE(form().IsLoaded());
   EXPECT_TRUE(tooltips.Destroys().empty()) << "no unload handler ran";

@@ -5,6 +5,7 @@
 
 #include "expected_instructions.h"
 #include "generator_window_fixture.h"
+#include "windows/generator/popup_form_view.h"
 
 namespace brisklet::windows::generator {
 namespace {
@@ -29,6 +30,38 @@ const std::vector<std::string> kLockedByGenerate = {
     "chkMenubar",    "chkToolbar",      "chkStatusbar", "chkScrollbar", "chkResizable",
     "chkDependent",  "txtFunctionname", "txtPopupname", "txtPopupURL",  "optFront",
     "optBack"};
+
+// What Generate reads and writes goes to the box, check box or menu item that shows it.
+TEST_F(GeneratorWindowTest, EachFieldOptionAndLaunchModeIsItsOwnControl) {
+  namespace gen = brisklet::generator;
+  open();
+  const PopupGeneratorControls& controls = window->controls();
+  const std::vector<std::pair<gen::Field, std::string>> fields = {
+      {gen::Field::FunctionName, "txtFunctionname"},
+      {gen::Field::WindowName, "txtPopupname"},
+      {gen::Field::PopupUrl, "txtPopupURL"},
+      {gen::Field::Width, "txtWidth"},
+      {gen::Field::Height, "txtHeight"},
+      {gen::Field::Top, "txtTop"},
+      {gen::Field::Left, "txtLeft"}};
+  for (const auto& [field, name] : fields) EXPECT_EQ(TextBoxFor(controls, field).Name(), name);
+  const std::vector<std::pair<gen::Option, std::string>> options = {
+      {gen::Option::FullScreen, "chkFullscreen"},   {gen::Option::AutoCenter, "chkAutocenter"},
+      {gen::Option::Random, "chkRandom"},           {gen::Option::Location, "chkLocation"},
+      {gen::Option::Directories, "chkDirectories"}, {gen::Option::Menubar, "chkMenubar"},
+      {gen::Option::Toolbar, "chkToolbar"},         {gen::Option::Status, "chkStatusbar"},
+      {gen::Option::Scrollbars, "chkScrollbar"},    {gen::Option::Resizable, "chkResizable"},
+      {gen::Option::Dependent, "chkDependent"}};
+  for (const auto& [option, name] : options) {
+    EXPECT_EQ(CheckBoxFor(controls, option).Name(), name);
+  }
+  const std::vector<std::pair<gen::LaunchMode, std::string>> modes = {
+      {gen::LaunchMode::StandardLink, "mnuStandardLink"},
+      {gen::LaunchMode::ButtonClick, "mnuButtonclick"},
+      {gen::LaunchMode::OnLoad, "mnuOnLoad"},
+      {gen::LaunchMode::OnUnload, "mnuUnload"}};
+  for (const auto& [mode, name] : modes) EXPECT_EQ(MenuItemFor(controls, mode).Name(), name);
+}
 
 class GenerateTest : public GeneratorWindowTest {
  protected:

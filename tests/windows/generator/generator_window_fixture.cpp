@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "generator/builtin_texts.h"
+#include "support/press.h"
 
 namespace brisklet::windows::generator {
 
@@ -31,7 +32,12 @@ fakes::FakeBrowserObject& GeneratorWindowTest::demoBrowser() {
   return *automation.created.front();
 }
 
-void GeneratorWindowTest::pressGenerate() { window->cmdBuildcode_Click(); }
+void GeneratorWindowTest::press(const std::string& name) { support::Press(form(), name); }
+
+void GeneratorWindowTest::pressUnlocked(const std::string& name) {
+  control(name).setEnabled(true);
+  press(name);
+}
 
 std::string GeneratorWindowTest::workedExampleScript() {
   const std::string author(brisklet::generator::AuthorCredit);

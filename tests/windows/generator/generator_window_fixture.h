@@ -38,7 +38,14 @@ class GeneratorWindowTest : public ::testing::Test {
   QWidget* widget(const std::string& name);
   // The browser object start-up made.
   fakes::FakeBrowserObject& demoBrowser();
-  void pressGenerate();
+  // Clicks the control as the user does (support::Press): a button, a box, a text box or a
+  // menu item; the click runs whatever the window wired to it. A disabled control fails the
+  // call, as no click reaches it.
+  void press(const std::string& name);
+  void pressGenerate() { press("cmdBuildcode"); }
+  // For a handler's own rule in a state whose locks keep the user out of it: unlocks the
+  // control, then presses it.
+  void pressUnlocked(const std::string& name);
   // The default script with this program's credit and site.
   static std::string workedExampleScript();
   static std::string defaultLink();

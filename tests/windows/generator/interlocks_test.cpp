@@ -158,7 +158,7 @@ TEST_F(InterlockTest, FullScreenOverATickedPositionKeepsItsTickLockedUntilReset)
   EXPECT_FALSE(control("chkPosition").Enabled());
   EXPECT_EQ(checkBox("chkPosition").Value(), 1);
   pressGenerate();
-  window->cmdReset_Click();
+  press("cmdReset");
   EXPECT_EQ(checkBox("chkPosition").Value(), 0);
   EXPECT_TRUE(control("chkPosition").Enabled());
 }

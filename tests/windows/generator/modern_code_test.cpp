@@ -18,7 +18,7 @@ class ModernCodeChoice : public GeneratorWindowTest {
 
   void pick(const std::string& item) {
     popupMenu.picks.push_back(item);
-    window->txtLaunchfromLink_Click();
+    press("txtLaunchfromLink");
   }
   bool modernMarked() { return form().menuItem("mnuModernCode").Checked(); }
 };
@@ -69,7 +69,7 @@ TEST_F(ModernCodeChoice, ResetKeepsTheChoiceAndTheClassicCodeIsTheDefault) {
   EXPECT_EQ(textBox("txtHTML").Text(), workedExampleScript());
   EXPECT_EQ(textBox("txtLaunchcode").Text(), defaultLink());
   pick("mnuModernCode");
-  window->cmdReset_Click();
+  press("cmdReset");
   EXPECT_TRUE(modernMarked());
   pressGenerate();
   EXPECT_THAT(textBox("txtLaunchcode").Text(), StartsWith("<a href=\"http://\" data-popup="));

@@ -14,6 +14,7 @@
 #include "generator/builtin_texts.h"
 #include "generator_window_fixture.h"
 #include "platform/platform_error.h"
+#include "resizer/resizer.h"
 
 namespace brisklet::windows::generator {
 namespace {
@@ -355,7 +356,7 @@ TEST_F(GeneratorWindowTest, ResizeErrorIsReportedInAMessageBox) {
   open();
   std::int16_t code = 0;
   std::string description;
-  window->CResize_ResizeError(code, description);
+  window->resizer()->onResizeError(code, description);
   EXPECT_THAT(messageBox.texts, ElementsAre("Resize Error"));
 }
 

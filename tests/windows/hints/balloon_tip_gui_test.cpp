@@ -13,8 +13,10 @@
 #include "platform/qt/base/window_handles.h"
 #include "platform/qt/tips/balloon_tip.h"
 #include "platform/qt/tips/qt_tooltip_windows.h"
+#include "support/fake_app_services.h"
+#include "support/fake_control.h"
+#include "support/fake_form.h"
 #include "windows/hints/hints.h"
-#include "windows/hints/stub_window.h"
 
 namespace brisklet::windows::hints {
 namespace {
@@ -35,7 +37,7 @@ class NoWakeUpDelay : public QProxyStyle {
 // A window with the function-name box, the box's widget standing behind the control's handle.
 class BalloonTipTest : public ::testing::TestWithParam<BalloonTip::Shape> {
  protected:
-  using Plain = StubControl<platform::Control>;
+  using Plain = fakes::FakeControl;
 
   BalloonTipTest() {
     window.setGeometry(100, 100, 400, 300);
@@ -45,6 +47,12 @@ class BalloonTipTest : public ::testing::TestWithParam<BalloonTip::Shape> {
     form.setHandle(platform::qt::handleFor(&window));
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  // A control whose handle is the widget's.
+  static Plain& withHandle(Plain& control, QWidget* widget) {
+    control.setHandle(platform::qt::handleFor(widget));
+    return control;
   }
 
   BalloonTip& TipFor(Plain& control) {
@@ -58,9 +66,9 @@ class BalloonTipTest : public ::testing::TestWithParam<BalloonTip::Shape> {
   NoWakeUpDelay style;
   QWidget window;
   QLineEdit* edit = new QLineEdit(&window);
-  StubForm form;
-  Plain& functionName = form.add<Plain>("txtFunctionname", platform::qt::handleFor(edit));
-  StubApp app;
+  fakes::FakeForm form{"PopupGenerator", 0, 0};
+  Plain& functionName = withHandle(form.addControl("txtFunctionname", {}), edit);
+  fakes::FakeAppServices app;
   QtTooltipWindows tooltips{GetParam()};
   Hints hints{form, tooltips, app};
 };
@@ -85,7 +93,8 @@ TEST_P(BalloonTipTest, TipShowsTheLinesOfItsHintUnwrapped) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Plain control(c.name, platform::qt::handleFor(edit));
+    Plain control(c.name, {});
+    withHandle(control, edit);
     BalloonTip& tip = TipFor(control);
     QStringList expected;
     for (const char* line : c.lines) expected << QString::fromUtf8(line);
@@ -141,7 +150,8 @@ TEST_P(BalloonTipTest, TipIsPaintedInItsBackgroundAndTextColours) {
 }
 
 TEST_P(BalloonTipTest, AnEmptyTextNeverShows) {
-  Plain frame("Frame1", platform::qt::handleFor(edit));
+  Plain frame("Frame1", {});
+  withHandle(frame, edit);
   BalloonTip& tip = TipFor(frame);
   tip.PopUp();
   EXPECT_FALSE(tip.isVisible());

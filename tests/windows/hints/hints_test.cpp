@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "platform/platform_error.h"
+#include "support/fake_app_services.h"
+#include "support/fake_control.h"
+#include "support/fake_form.h"
+#include "support/fake_menu_item.h"
 #include "support/fake_tooltip_windows.h"
-#include "windows/hints/stub_window.h"
 
 namespace brisklet::windows::hints {
 namespace {
@@ -27,19 +30,39 @@ using Message = FakeTooltipWindows::Message;
 // the text box and the scroll bar are plain controls with a window handle.
 class HintsTest : public ::testing::Test {
  protected:
-  using Plain = StubControl<platform::Control>;
+  using Plain = fakes::FakeControl;
+  static constexpr std::int32_t kWindowHandle = 0x100;
 
-  HintsTest() { tooltips.clientRects[0x108] = PixelRect{0, 0, 89, 19}; }
+  HintsTest() {
+    form.setHandle(kWindowHandle);
+    tooltips.clientRects[0x108] = PixelRect{0, 0, 89, 19};
+  }
 
-  StubForm form;
-  Plain& frame = form.add<Plain>("Frame1", 0x104, "design tag");
-  Plain& label = form.add<Plain>("lblFunctionname", std::nullopt, "label tag");
-  Plain& functionName = form.add<Plain>("txtFunctionname", 0x108);
-  StubCheckBox& hintsBox = form.add<StubCheckBox>("chkHints", 0x10C);
-  Plain& upDown = form.add<Plain>("UpDownWidth", 0x110);
-  StubMenuItem& menu = form.add<StubMenuItem>("mnuLaunch", std::nullopt, "menu tag");
+  // A control of the window with this handle (none: reading it fails) and Tag.
+  Plain& add(std::string name, std::optional<std::int32_t> handle, std::string tag = "") {
+    return withHandle(form.addControl(std::move(name), {}), handle, std::move(tag));
+  }
+  template <class Control>
+  static Control& withHandle(Control& control, std::optional<std::int32_t> handle,
+                             std::string tag = "") {
+    control.setHandle(handle);
+    control.setTag(tag);
+    return control;
+  }
+  static fakes::FakeMenuItem& tagged(fakes::FakeMenuItem& item, std::string tag) {
+    item.setTag(tag);
+    return item;
+  }
+
+  fakes::FakeForm form{"PopupGenerator", 0, 0};
+  Plain& frame = add("Frame1", 0x104, "design tag");
+  Plain& label = add("lblFunctionname", std::nullopt, "label tag");
+  Plain& functionName = add("txtFunctionname", 0x108);
+  fakes::FakeCheckBox& hintsBox = withHandle(form.addCheckBox("chkHints", "Hints"), 0x10C);
+  Plain& upDown = add("UpDownWidth", 0x110);
+  fakes::FakeMenuItem& menu = tagged(form.addMenuItem("mnuLaunch", "Menu"), "menu tag");
   FakeTooltipWindows tooltips;
-  StubApp app;
+  fakes::FakeAppServices app;
   Hints subject{form, tooltips, app};
 };
 
@@ -65,8 +88,8 @@ TEST_F(HintsTest, CreateHintTipMakesTheWindowThenSendsTheSixMessagesInOrder) {
   const ToolInfo record = RecordFor(0x108, PixelRect{0, 0, 89, 19}, kFunctionNameHint);
   const std::vector<FakeTooltipWindows::Call> expected = {
       FakeTooltipWindows::Create{0x8, "tooltips_class32", std::nullopt, 0x80000042, INT32_MIN,
-                                 INT32_MIN, INT32_MIN, INT32_MIN, StubForm::kWindowHandle, 0,
-                                 StubApp::kInstance, 0, tip},
+                                 INT32_MIN, INT32_MIN, INT32_MIN, kWindowHandle, 0,
+                                 app.instanceHandle, 0, tip},
       FakeTooltipWindows::SetPos{tip, -1, 0, 0, 0, 0, 0x13},
       FakeTooltipWindows::ClientRect{0x108},
       Message{tip, 0x0404, 0, record},
@@ -94,7 +117,8 @@ TEST_F(HintsTest, TheToolTextIsTheExactRowOfTheControlsName) {
       {"UpDownWidth", ""},
   };
   for (const Case& c : cases) {
-    Plain control(c.name, 0x200);
+    Plain control(c.name, {});
+    control.setHandle(0x200);
     const std::int32_t tip = subject.CreateHintTip(control);
     const auto messages = tooltips.MessagesTo(tip);
     ASSERT_EQ(messages.size(), 6u) << c.name;
@@ -113,13 +137,14 @@ TEST_F(HintsTest, HasWindowHandleOnlyForAReadablePositiveHandle) {
       {0x108, true}, {1, true}, {INT32_MAX, true}, {0, false}, {-1, false}, {std::nullopt, false},
   };
   for (const Case& c : cases) {
-    Plain control("txtWidth", c.hwnd);
+    Plain control("txtWidth", {});
+    control.setHandle(c.hwnd);
     EXPECT_EQ(subject.HasWindowHandle(control), c.expected) << c.hwnd.value_or(-999);
   }
 }
 
 TEST_F(HintsTest, ControlsWithoutAPositiveHandleAreSkippedBothWays) {
-  Plain& noWindow = form.add<Plain>("txtWidth", 0, "kept");
+  Plain& noWindow = add("txtWidth", 0, "kept");
   subject.SetHints(true);
   subject.SetHints(false);
   EXPECT_EQ(noWindow.Tag(), "kept");
