@@ -7,11 +7,10 @@
 #include "platform/platform_error.h"
 #include "platform/qt/controls/palette_follower.h"
 #include "platform/qt/controls/system_colours.h"
+#include "platform/system_colours.h"
 
 namespace brisklet::platform::qt {
 namespace {
-
-constexpr std::uint32_t kWindowBackground = 0x80000005;
 
 [[noreturn]] void refuse() { throw PlatformError(kErrInvalidProperty, "Invalid property value"); }
 
@@ -24,7 +23,7 @@ TextBoxParts::TextBoxParts(const ControlDesign& design, QWidget* parent)
 QtTextBox::QtTextBox(const ControlDesign& design, QWidget* parent, TwipsScale scale)
     : TextBoxParts(design, parent),
       WidgetControl(design.name, &editor_->widget(), scale),
-      backColor_(kWindowBackground) {
+      backColor_(kWindowBackgroundColour) {
   if (design.backColor) {
     setBackColor(*design.backColor);
   }

@@ -7,11 +7,10 @@
 #include <cmath>
 
 #include "platform/platform_error.h"
+#include "platform/system_colours.h"
 
 namespace brisklet::platform::qt {
 namespace {
-
-constexpr std::uint32_t kSystemColourFlag = 0x80000000;
 
 // Palette roles standing in for the desktop's system colours 0..24, in index order.
 constexpr std::array<QPalette::ColorRole, 25> kSystemRoles = {
