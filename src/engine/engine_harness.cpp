@@ -81,11 +81,6 @@ QString tickScript(long token) {
       .arg(token);
 }
 
-// After a window.open call that answered null, how long a window may still come of it: the engine
-// gives no signal that nothing will (a window opened with noopener is answered null and still
-// opens, a moment later).
-constexpr int kNullAnswerSettleMs = 50;
-
 std::string utf8(const QString& text) { return text.toStdString(); }
 
 QString qtext(const std::string& text) { return QString::fromStdString(text); }
@@ -298,7 +293,6 @@ class EngineHarness::Impl {
   QElapsedTimer lastActivity_;
   long activity_ = 0;                   // counts touch(): anything the pages did
   std::size_t newWindowsAnswered_ = 0;  // window.open calls that answered a window new to the page
-  bool nullAnswered_ = false;           // a window.open call answered null
 };
 
 QVariant EngineHarness::Impl::evaluate(QWebEnginePage& page, const QString& code, quint32 world) {
@@ -416,9 +410,7 @@ bool EngineHarness::Impl::settled(const LaunchRequest& request) {
     if (popup.loading || popup.clicking || !popup.page->quiet()) complete = false;
   }
   if (!complete) return false;
-  const int quietMs =
-      nullAnswered_ ? std::max(request.SettleMs, kNullAnswerSettleMs) : request.SettleMs;
-  return lastActivity_.elapsed() >= quietMs;
+  return lastActivity_.elapsed() >= request.SettleMs;
 }
 
 // Each click after the first waits until the page has settled from the one before, as a user
@@ -466,7 +458,6 @@ LaunchReport EngineHarness::Impl::run(const LaunchRequest& request) {
   auto* page = new RecordingPage(profile_);
   launchPage_ = page;
   newWindowsAnswered_ = 0;
-  nullAnswered_ = false;
   page->scripted = request.JavaScriptEnabled;
   page->scripts().insert([] {
     QWebEngineScript recorder;
@@ -499,7 +490,6 @@ LaunchReport EngineHarness::Impl::run(const LaunchRequest& request) {
           QJsonDocument::fromJson(message.mid(kOpenMarker.size()).toUtf8()).array();
       report.OpenCalls.push_back(OpenCall{utf8(call.at(0).toString()), utf8(call.at(1).toString()),
                                           utf8(call.at(2).toString()), call.at(3).toBool()});
-      if (!call.at(3).toBool()) nullAnswered_ = true;
       if (call.at(4).toBool()) ++newWindowsAnswered_;
       return;
     }

@@ -124,10 +124,10 @@ struct LaunchRequest {
   // popup's onload, or in a setTimeout(0) the page set, is in the report); and then nothing has
   // happened (no new window, window.open call, console message, navigation, load or close) for
   // SettleMs. SettleMs is for what a page does on a timer of its own, such as a popup that
-  // closes itself after a second: nothing announces it. When a window.open call answered null,
-  // the run waits at least 50 ms, since a window opened with noopener is answered null and still
-  // comes. A click first waits (up to 3 s) for the page's first reaction, so a slow machine does
-  // not end the run before it.
+  // closes itself after a second: nothing announces it. (A window opened with noopener, which
+  // window.open answers with null, has come by the time the call is reported.) A click first
+  // waits (up to 3 s) for the page's first reaction, so a slow machine does not end the run
+  // before it.
   int SettleMs = 0;
   int TimeoutMs = 15000;
 };
