@@ -295,9 +295,21 @@ class EngineHarness::Impl {
   std::size_t newWindowsAnswered_ = 0;  // window.open calls that answered a window new to the page
 };
 
-QVariant EngineHarness::Impl::evaluate(QWebEnginePage& page, const QString& code, quint32 world) {
+namespace {
+
+// Shared, since an answer may come after the wait for it has given up.
+using Answer = std::shared_ptr<std::optional<QVariant>>;
+
+Answer ask(QWebEnginePage& page, const QString& code, quint32 world) {
   auto answer = std::make_shared<std::optional<QVariant>>();
   page.runJavaScript(code, world, [answer](const QVariant& value) { *answer = value; });
+  return answer;
+}
+
+}  // namespace
+
+QVariant EngineHarness::Impl::evaluate(QWebEnginePage& page, const QString& code, quint32 world) {
+  const Answer answer = ask(page, code, world);
   spinUntil([&] { return answer->has_value(); }, kQueryTimeoutMs);
   return answer->value_or(QVariant());
 }
@@ -526,24 +538,27 @@ LaunchReport EngineHarness::Impl::run(const LaunchRequest& request) {
   if (!report.Loaded) {
     report.Failure = loadDone ? "the launching page did not load" : "timed out loading the page";
   } else {
-    const QVariantList screen = evaluate(*page, QStringLiteral("[screen.width, screen.height]"),
-                                         QWebEngineScript::ApplicationWorld)
-                                    .toList();
-    if (screen.size() == 2) {
-      report.ScreenWidth = screen[0].toInt();
-      report.ScreenHeight = screen[1].toInt();
+    // Asked together, so one wait covers both answers: the page as it stands after its load.
+    const Answer state =
+        ask(*page,
+            QStringLiteral(
+                "[screen.width, screen.height, document.body ? document.body.innerText : '']"),
+            QWebEngineScript::ApplicationWorld);
+    const Answer defined = request.FunctionName.empty()
+                               ? nullptr
+                               : ask(*page,
+                                     QStringLiteral("typeof window[%1] === 'function'")
+                                         .arg(jsString(qtext(request.FunctionName))),
+                                     QWebEngineScript::MainWorld);
+    spinUntil([&] { return state->has_value() && (!defined || defined->has_value()); },
+              kQueryTimeoutMs);
+    const QVariantList seen = state->value_or(QVariant()).toList();
+    if (seen.size() == 3) {
+      report.ScreenWidth = seen[0].toInt();
+      report.ScreenHeight = seen[1].toInt();
+      report.BodyText = utf8(seen[2].toString());
     }
-    report.BodyText =
-        utf8(evaluate(*page, QStringLiteral("document.body ? document.body.innerText : ''"),
-                      QWebEngineScript::ApplicationWorld)
-                 .toString());
-    if (!request.FunctionName.empty()) {
-      report.FunctionDefined = evaluate(*page,
-                                        QStringLiteral("typeof window[%1] === 'function'")
-                                            .arg(jsString(qtext(request.FunctionName))),
-                                        QWebEngineScript::MainWorld)
-                                   .toBool();
-    }
+    if (defined) report.FunctionDefined = defined->value_or(QVariant()).toBool();
     switch (request.Mode) {
       case generator::LaunchMode::StandardLink:
         report.Triggered = clickTimes(*page, launchSelector(request, "a"), request, remaining);
