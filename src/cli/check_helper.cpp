@@ -91,9 +91,8 @@ int RunCheckHelper(const GenSettings& settings, const std::vector<generator::Lau
                    const std::string& format, std::ostream& out, std::ostream& err,
                    const std::string& policy) {
   const std::string helper = CheckHelperPath();
-  if (helper.empty())
-    return cannotRun(err, "the engine check (" + std::string(kHelperName) +
-                              ") is not installed beside this program");
+  if (helper.empty()) return cannotRun(err, "the engine check (" + std::string(kHelperName) +
+                                                ") is not installed beside this program");
   const std::string input = WriteSettingsText(settings);
 
   int in[2], output[2], status[2];
@@ -115,7 +114,7 @@ int RunCheckHelper(const GenSettings& settings, const std::vector<generator::Lau
   const std::string names = formList(forms);
   std::vector<char*> argv{const_cast<char*>(helper.c_str()), const_cast<char*>("--format"),
                           const_cast<char*>(format.c_str()), const_cast<char*>("--forms"),
-                          const_cast<char*>(names.c_str()),  const_cast<char*>("--status-fd"),
+                          const_cast<char*>(names.c_str()), const_cast<char*>("--status-fd"),
                           const_cast<char*>(kStatusFdText)};
   if (!policy.empty()) {
     argv.push_back(const_cast<char*>("--csp"));
@@ -136,8 +135,7 @@ int RunCheckHelper(const GenSettings& settings, const std::vector<generator::Lau
   }
 
   // A helper that dies early must not take this program with it through SIGPIPE.
-  struct sigaction ignore {
-  }, previous{};
+  struct sigaction ignore {}, previous {};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGPIPE, &ignore, &previous);
   out << exchange(in[1], output[0], input);

@@ -52,8 +52,8 @@ std::string placementOf(const GenSettings& settings) {
   return std::string("the script as a file of the page's site (") + kScriptPath + ")";
 }
 
-FormCheck launch(const GenSettings& settings, gen::LaunchMode mode, engine::EngineHarness& harness,
-                 const std::string& policy) {
+FormCheck launch(const GenSettings& settings, gen::LaunchMode mode,
+                 engine::EngineHarness& harness, const std::string& policy) {
   GenSettings asked = settings;
   asked.Launch = mode;
   const Generation generation = Generate(asked);
@@ -98,8 +98,8 @@ std::string signature(const FormCheck& check, bool random) {
   return text;
 }
 
-void judgeFeatures(const GenSettings& settings, EngineCheck& result, engine::EngineHarness& harness,
-                   const std::string& policy) {
+void judgeFeatures(const GenSettings& settings, EngineCheck& result,
+                   engine::EngineHarness& harness, const std::string& policy) {
   const FormCheck* opened = nullptr;
   for (const FormCheck& form : result.Forms) {
     if (form.Got) {
@@ -183,8 +183,8 @@ AskedGeometry ParseAskedGeometry(const std::string& features) {
 std::string DescribeWindow(const FormCheck& check) {
   if (!check.Got) return check.Outcome;
   return check.Outcome + " " + std::to_string(check.Got->Width) + " x " +
-         std::to_string(check.Got->Height) + " at left " + std::to_string(check.Got->X) + ", top " +
-         std::to_string(check.Got->Y);
+         std::to_string(check.Got->Height) + " at left " + std::to_string(check.Got->X) +
+         ", top " + std::to_string(check.Got->Y);
 }
 
 EngineCheck RunEngineCheck(const GenSettings& settings, const std::vector<gen::LaunchMode>& forms,
