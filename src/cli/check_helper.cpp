@@ -21,6 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kHelperName = "brisklet-gen-check";
+// Where the helper finds the descriptor it tells its exit code on.
+constexpr int kStatusFd = 3;
+constexpr char kStatusFdText[] = "3";
 
 std::string formList(const std::vector<generator::LaunchMode>& forms) {
   std::string list;
@@ -92,21 +95,27 @@ int RunCheckHelper(const GenSettings& settings, const std::vector<generator::Lau
                                                 ") is not installed beside this program");
   const std::string input = WriteSettingsText(settings);
 
-  int in[2], output[2];
+  int in[2], output[2], status[2];
   if (::pipe2(in, O_CLOEXEC) != 0) return cannotRun(err, "no pipe to the engine check");
   if (::pipe2(output, O_CLOEXEC) != 0) {
     ::close(in[0]);
     ::close(in[1]);
     return cannotRun(err, "no pipe to the engine check");
   }
+  if (::pipe2(status, O_CLOEXEC) != 0) {
+    for (int fd : {in[0], in[1], output[0], output[1]}) ::close(fd);
+    return cannotRun(err, "no pipe to the engine check");
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in[0], 0);
   posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, status[1], kStatusFd);
   const std::string names = formList(forms);
   std::vector<char*> argv{const_cast<char*>(helper.c_str()), const_cast<char*>("--format"),
                           const_cast<char*>(format.c_str()), const_cast<char*>("--forms"),
-                          const_cast<char*>(names.c_str())};
+                          const_cast<char*>(names.c_str()), const_cast<char*>("--status-fd"),
+                          const_cast<char*>(kStatusFdText)};
   if (!policy.empty()) {
     argv.push_back(const_cast<char*>("--csp"));
     argv.push_back(const_cast<char*>(policy.c_str()));
@@ -117,9 +126,11 @@ int RunCheckHelper(const GenSettings& settings, const std::vector<generator::Lau
   posix_spawn_file_actions_destroy(&actions);
   ::close(in[0]);
   ::close(output[1]);
+  ::close(status[1]);
   if (spawned != 0) {
     ::close(in[1]);
     ::close(output[0]);
+    ::close(status[0]);
     return cannotRun(err, helper + " could not be started");
   }
 
@@ -130,11 +141,22 @@ int RunCheckHelper(const GenSettings& settings, const std::vector<generator::Lau
   out << exchange(in[1], output[0], input);
   ::sigaction(SIGPIPE, &previous, nullptr);
 
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  // A helper that ran its check says how it ended once its report is out; taking its process
+  // down (an engine's worth of memory) is then left to the system.
+  unsigned char code = 0;
+  ssize_t got = 0;
+  while ((got = ::read(status[0], &code, 1)) < 0 && errno == EINTR) {
   }
-  if (!WIFEXITED(status)) return cannotRun(err, "the engine check ended abnormally");
-  return WEXITSTATUS(status);
+  ::close(status[0]);
+  if (got == 1) {
+    ::waitpid(pid, nullptr, WNOHANG);
+    return code;
+  }
+  int ended = 0;
+  while (::waitpid(pid, &ended, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(ended)) return cannotRun(err, "the engine check ended abnormally");
+  return WEXITSTATUS(ended);
 }
 
 }  // namespace brisklet::cli

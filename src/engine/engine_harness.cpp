@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEngineNewWindowRequest>
@@ -34,8 +33,10 @@ constexpr int kQueryTimeoutMs = 5000;
 constexpr int kReactionWaitMs = 3000;
 
 // Records each window.open call on the console, under kOpenMarker, after the engine's own
-// window.open has answered. Everything it calls is taken before the page's scripts run, so a
-// page that declares a function named String or JSON does not change the record.
+// window.open has answered, with whether the window it answered is one the page had not been
+// given before (a named window opened again is the same window, and brings no new window).
+// Everything it calls is taken before the page's scripts run, so a page that declares a function
+// named String or JSON does not change the record.
 const QString kOpenRecorder = QStringLiteral(R"JS((function () {
   var open = window.open;
   var log = console.info.bind(console);
@@ -43,9 +44,17 @@ const QString kOpenRecorder = QStringLiteral(R"JS((function () {
   var stringify = JSON.stringify;
   var apply = Reflect.apply;
   var text = function (v) { return v === undefined ? '' : toText(v); };
+  var given = [];
+  var isNew = function (w) {
+    if (w === null) return false;
+    for (var i = 0; i < given.length; i++) if (given[i] === w) return false;
+    given[given.length] = w;
+    return true;
+  };
   window.open = function (url, name, features) {
     var opened = apply(open, this, arguments);
-    log('\u0001brisklet-open ' + stringify([text(url), text(name), text(features), opened !== null]));
+    log('\u0001brisklet-open ' +
+        stringify([text(url), text(name), text(features), opened !== null, isNew(opened)]));
     return opened;
   };
 })();)JS");
@@ -60,18 +69,32 @@ const QString kPolicyRecorder = QStringLiteral(R"JS((function () {
   }, true);
 })();)JS");
 
+// A page's answer that every task queued before it has run: two timer turns in the harness's own
+// script world, so a page's setTimeout(0), and one it sets from there, has run (and reported its
+// errors) first. The answer comes as a console message under kTickMarker, after the messages of
+// those tasks.
+const QString kTickMarker = QStringLiteral("\u0001brisklet-tick ");
+QString tickScript(long token) {
+  return QStringLiteral(
+             "setTimeout(function(){setTimeout(function(){"
+             "console.debug('\u0001brisklet-tick %1');},0);},0);")
+      .arg(token);
+}
+
 std::string utf8(const QString& text) { return text.toStdString(); }
 
 QString qtext(const std::string& text) { return QString::fromStdString(text); }
 
-// Runs the event loop until `done` or `timeoutMs`; true when done.
+// Runs the event loop until `done` or `timeoutMs`; true when done. It sleeps until the next event;
+// a heartbeat timer wakes it for the checks that go by the clock.
 bool spinUntil(const std::function<bool()>& done, int timeoutMs) {
   QElapsedTimer clock;
   clock.start();
+  QTimer heartbeat;
+  heartbeat.start(5);
   while (!done()) {
     if (clock.elapsed() >= timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (!done()) QThread::msleep(2);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
   return true;
 }
@@ -123,9 +146,39 @@ class RecordingPage : public QWebEnginePage {
   std::function<void(JavaScriptConsoleMessageLevel, const QString&, int)> onConsole;
   std::function<void(const QUrl&)> onNavigation;
 
+  // What the run knows of the page's own work: `activity` counts what the page did (a console
+  // message, a navigation, a load); the page is quiet once the tick asked after its latest
+  // activity has come back (see kTickMarker). A page with script off runs nothing of its own.
+  long activity = 0;
+  long quietThrough = -1;
+  bool ticking = false;
+  bool scripted = true;
+
+  void touched() {
+    ++activity;
+    ticking = false;
+  }
+
+  bool quiet() {
+    if (!scripted || quietThrough == activity) return true;
+    if (!ticking) {
+      ticking = true;
+      runJavaScript(tickScript(activity), QWebEngineScript::ApplicationWorld);
+    }
+    return false;
+  }
+
  protected:
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
                                 int lineNumber, const QString&) override {
+    if (message.startsWith(kTickMarker)) {
+      // An answer to an older tick says nothing of what came after it.
+      if (message.mid(kTickMarker.size()).toLong() == activity) {
+        quietThrough = activity;
+        ticking = false;
+      }
+      return;
+    }
     if (onConsole) onConsole(level, message, lineNumber);
   }
   bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
@@ -187,6 +240,10 @@ class EngineHarness::Impl {
     // A browser's popup blocker: script opens a window only in answer to a user gesture.
     settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    // A popup sent to an address that does not answer gets no page of the engine's own that says
+    // so: none of the generated code runs in it, and making and drawing it cost tens of
+    // milliseconds a run. The failed load is still reported (the popup's address, its load).
+    settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
   }
 
   ~Impl() { profile_->setUrlRequestInterceptor(nullptr); }
@@ -199,7 +256,8 @@ class EngineHarness::Impl {
   struct Popup {
     RecordingPage* page = nullptr;
     bool loading = true;
-    bool clickPending = false;
+    bool clickPending = false;  // PopupClickSelector waits for a served page to load
+    bool clicking = false;      // the click is on its way
   };
 
   QUrl url(const QString& path) const { return QUrl(qtext(baseUrl()) + path.mid(1)); }
@@ -212,7 +270,12 @@ class EngineHarness::Impl {
     lastActivity_.restart();
     ++activity_;
   }
-  bool settled(const LaunchRequest& request) const;
+  // Something happened in `page`: the run waits for the page to be quiet again.
+  void touch(RecordingPage& page) {
+    page.touched();
+    touch();
+  }
+  bool settled(const LaunchRequest& request);
   bool clickTimes(QWebEnginePage& page, const QString& selector, const LaunchRequest& request,
                   const std::function<int()>& remaining);
 
@@ -225,14 +288,28 @@ class EngineHarness::Impl {
 
   // State of the run in progress.
   LaunchReport* report_ = nullptr;
+  RecordingPage* launchPage_ = nullptr;
   std::list<Popup> popups_;
   QElapsedTimer lastActivity_;
-  long activity_ = 0;  // counts touch(): anything the pages did
+  long activity_ = 0;                   // counts touch(): anything the pages did
+  std::size_t newWindowsAnswered_ = 0;  // window.open calls that answered a window new to the page
 };
 
-QVariant EngineHarness::Impl::evaluate(QWebEnginePage& page, const QString& code, quint32 world) {
+namespace {
+
+// Shared, since an answer may come after the wait for it has given up.
+using Answer = std::shared_ptr<std::optional<QVariant>>;
+
+Answer ask(QWebEnginePage& page, const QString& code, quint32 world) {
   auto answer = std::make_shared<std::optional<QVariant>>();
   page.runJavaScript(code, world, [answer](const QVariant& value) { *answer = value; });
+  return answer;
+}
+
+}  // namespace
+
+QVariant EngineHarness::Impl::evaluate(QWebEnginePage& page, const QString& code, quint32 world) {
+  const Answer answer = ask(page, code, world);
   spinUntil([&] { return answer->has_value(); }, kQueryTimeoutMs);
   return answer->value_or(QVariant());
 }
@@ -275,7 +352,7 @@ bool EngineHarness::Impl::clickFirst(QWebEnginePage& page, const QString& select
 
 void EngineHarness::Impl::adopt(QWebEngineNewWindowRequest& windowRequest,
                                 const LaunchRequest& request) {
-  touch();
+  touch(*launchPage_);
   OpenedWindow window;
   window.Kind = kindOf(windowRequest.destination());
   window.UserInitiated = windowRequest.isUserInitiated();
@@ -289,37 +366,39 @@ void EngineHarness::Impl::adopt(QWebEngineNewWindowRequest& windowRequest,
   popups_.push_back(Popup{page, true, !request.PopupClickSelector.empty()});
   Popup& popup = popups_.back();
   LaunchReport* report = report_;
-  page->onConsole = [this, report, index](QWebEnginePage::JavaScriptConsoleMessageLevel level,
-                                          const QString& message, int line) {
-    touch();
+  page->onConsole = [this, page, report, index](QWebEnginePage::JavaScriptConsoleMessageLevel level,
+                                                const QString& message, int line) {
+    touch(*page);
     if (level == QWebEnginePage::ErrorMessageLevel)
       report->Windows[index].ScriptErrors.push_back(errorText(message, line));
   };
-  page->onNavigation = [this, report, index](const QUrl& target) {
-    touch();
+  page->onNavigation = [this, page, report, index](const QUrl& target) {
+    touch(*page);
     report->Windows[index].Navigations.push_back(utf8(target.toString(QUrl::FullyEncoded)));
   };
-  QObject::connect(page, &QWebEnginePage::loadStarted, page, [this, &popup] {
-    touch();
+  QObject::connect(page, &QWebEnginePage::loadStarted, page, [this, &popup, page] {
+    touch(*page);
     popup.loading = true;
   });
   const QString servedPrefix = qtext(baseUrl());
   const QString selector = qtext(request.PopupClickSelector);
   QObject::connect(page, &QWebEnginePage::loadFinished, page,
                    [this, &popup, page, report, index, servedPrefix, selector](bool) {
-                     touch();
+                     touch(*page);
                      popup.loading = false;
                      if (!popup.clickPending || !page->url().toString().startsWith(servedPrefix))
                        return;
                      popup.clickPending = false;
+                     popup.clicking = true;
                      // Deferred: the click runs the event loop, which must not re-enter here.
-                     QTimer::singleShot(0, page, [this, page, report, index, selector] {
+                     QTimer::singleShot(0, page, [this, &popup, page, report, index, selector] {
                        report->Windows[index].Clicked = clickFirst(*page, selector);
-                       touch();
+                       popup.clicking = false;
+                       touch(*page);
                      });
                    });
-  QObject::connect(page, &QWebEnginePage::windowCloseRequested, page, [this, report, index] {
-    touch();
+  QObject::connect(page, &QWebEnginePage::windowCloseRequested, page, [this, page, report, index] {
+    touch(*page);
     report->Windows[index].ClosedByScript = true;
   });
   driver_->attach(*page);
@@ -331,12 +410,19 @@ void EngineHarness::Impl::adopt(QWebEngineNewWindowRequest& windowRequest,
     popup.loading = false;
 }
 
-bool EngineHarness::Impl::settled(const LaunchRequest& request) const {
-  if (lastActivity_.elapsed() < request.SettleMs) return false;
-  for (const Popup& popup : popups_) {
-    if (popup.loading) return false;
+// The run is complete when every window.open call that answered a new window has brought it,
+// every popup has finished loading (or failed) and taken its click, and every page is quiet:
+// what its tasks report (an error in a popup's onload, in a setTimeout(0) it set) has arrived.
+// Each check asks a quiet() page that is not yet known to be quiet for a tick, so the checks
+// must go on until it answers.
+bool EngineHarness::Impl::settled(const LaunchRequest& request) {
+  bool complete = report_->Windows.size() >= newWindowsAnswered_;
+  if (!launchPage_->quiet()) complete = false;
+  for (Popup& popup : popups_) {
+    if (popup.loading || popup.clicking || !popup.page->quiet()) complete = false;
   }
-  return true;
+  if (!complete) return false;
+  return lastActivity_.elapsed() >= request.SettleMs;
 }
 
 // Each click after the first waits until the page has settled from the one before, as a user
@@ -346,7 +432,7 @@ bool EngineHarness::Impl::clickTimes(QWebEnginePage& page, const QString& select
                                      const std::function<int()>& remaining) {
   for (int click = 0; click < std::max(1, request.Clicks); ++click) {
     if (click > 0) {
-      touch();
+      touch(*launchPage_);
       spinUntil([&] { return settled(request); }, remaining());
     }
     if (!clickFirst(page, selector)) return false;
@@ -382,6 +468,9 @@ LaunchReport EngineHarness::Impl::run(const LaunchRequest& request) {
   server_.setPage(kLaunchPath, QByteArray::fromStdString(pageHtml(request)));
 
   auto* page = new RecordingPage(profile_);
+  launchPage_ = page;
+  newWindowsAnswered_ = 0;
+  page->scripted = request.JavaScriptEnabled;
   page->scripts().insert([] {
     QWebEngineScript recorder;
     recorder.setName(QStringLiteral("brisklet-open-recorder"));
@@ -399,32 +488,32 @@ LaunchReport EngineHarness::Impl::run(const LaunchRequest& request) {
     recorder.setSourceCode(kPolicyRecorder);
     return recorder;
   }());
-  page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled,
-                                 request.JavaScriptEnabled);
-  page->onNavigation = [this, &report](const QUrl& target) {
+  page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, request.JavaScriptEnabled);
+  page->onNavigation = [this, page, &report](const QUrl& target) {
     if (!report.Loaded) return;
-    touch();
+    touch(*page);
     report.PageNavigations.push_back(utf8(target.toString(QUrl::FullyEncoded)));
   };
-  page->onConsole = [this, &report](QWebEnginePage::JavaScriptConsoleMessageLevel level,
-                                    const QString& message, int line) {
+  page->onConsole = [this, page, &report](QWebEnginePage::JavaScriptConsoleMessageLevel level,
+                                          const QString& message, int line) {
     if (message.startsWith(kOpenMarker)) {
-      touch();
+      touch(*page);
       const QJsonArray call =
           QJsonDocument::fromJson(message.mid(kOpenMarker.size()).toUtf8()).array();
       report.OpenCalls.push_back(OpenCall{utf8(call.at(0).toString()), utf8(call.at(1).toString()),
                                           utf8(call.at(2).toString()), call.at(3).toBool()});
+      if (call.at(4).toBool()) ++newWindowsAnswered_;
       return;
     }
     if (message.startsWith(kPolicyMarker)) {
-      touch();
+      touch(*page);
       const QJsonArray violation =
           QJsonDocument::fromJson(message.mid(kPolicyMarker.size()).toUtf8()).array();
       report.PolicyViolations.push_back(utf8(violation.at(0).toString()) + " " +
                                         utf8(violation.at(1).toString()));
       return;
     }
-    touch();
+    touch(*page);
     if (level == QWebEnginePage::ErrorMessageLevel)
       report.ScriptErrors.push_back(errorText(message, line));
   };
@@ -449,24 +538,27 @@ LaunchReport EngineHarness::Impl::run(const LaunchRequest& request) {
   if (!report.Loaded) {
     report.Failure = loadDone ? "the launching page did not load" : "timed out loading the page";
   } else {
-    const QVariantList screen = evaluate(*page, QStringLiteral("[screen.width, screen.height]"),
-                                         QWebEngineScript::ApplicationWorld)
-                                    .toList();
-    if (screen.size() == 2) {
-      report.ScreenWidth = screen[0].toInt();
-      report.ScreenHeight = screen[1].toInt();
+    // Asked together, so one wait covers both answers: the page as it stands after its load.
+    const Answer state =
+        ask(*page,
+            QStringLiteral(
+                "[screen.width, screen.height, document.body ? document.body.innerText : '']"),
+            QWebEngineScript::ApplicationWorld);
+    const Answer defined = request.FunctionName.empty()
+                               ? nullptr
+                               : ask(*page,
+                                     QStringLiteral("typeof window[%1] === 'function'")
+                                         .arg(jsString(qtext(request.FunctionName))),
+                                     QWebEngineScript::MainWorld);
+    spinUntil([&] { return state->has_value() && (!defined || defined->has_value()); },
+              kQueryTimeoutMs);
+    const QVariantList seen = state->value_or(QVariant()).toList();
+    if (seen.size() == 3) {
+      report.ScreenWidth = seen[0].toInt();
+      report.ScreenHeight = seen[1].toInt();
+      report.BodyText = utf8(seen[2].toString());
     }
-    report.BodyText =
-        utf8(evaluate(*page, QStringLiteral("document.body ? document.body.innerText : ''"),
-                      QWebEngineScript::ApplicationWorld)
-                 .toString());
-    if (!request.FunctionName.empty()) {
-      report.FunctionDefined = evaluate(*page,
-                                        QStringLiteral("typeof window[%1] === 'function'")
-                                            .arg(jsString(qtext(request.FunctionName))),
-                                        QWebEngineScript::MainWorld)
-                                   .toBool();
-    }
+    if (defined) report.FunctionDefined = defined->value_or(QVariant()).toBool();
     switch (request.Mode) {
       case generator::LaunchMode::StandardLink:
         report.Triggered = clickTimes(*page, launchSelector(request, "a"), request, remaining);
@@ -487,7 +579,7 @@ LaunchReport EngineHarness::Impl::run(const LaunchRequest& request) {
         if (!loadDone) report.Failure = "timed out leaving the page";
         break;
     }
-    touch();
+    touch(*launchPage_);
   }
   QObject::disconnect(loads);
 
@@ -496,6 +588,7 @@ LaunchReport EngineHarness::Impl::run(const LaunchRequest& request) {
     report.Failure = "timed out waiting for the page to settle";
 
   dropPages(page);
+  launchPage_ = nullptr;
   interceptor_->refused = nullptr;
   report_ = nullptr;
   return report;

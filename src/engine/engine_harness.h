@@ -110,18 +110,25 @@ struct LaunchRequest {
   std::string LaunchSelector;
 
   // How many times the link or the button is clicked; each click after the first comes once the
-  // page has settled from the one before (see SettleMs).
+  // run is complete from the one before (see SettleMs).
   int Clicks = 1;
 
   // In each popup, once it has loaded a page served from Pages: click the first element that
   // matches this CSS selector (empty: no click). For snippets that close a popup.
   std::string PopupClickSelector;
 
-  // After the launch, the run goes on until nothing has happened for SettleMs (no new window,
-  // window.open call, console message, navigation, load or close) and every popup has finished
-  // loading, or until TimeoutMs have passed since the run began. A click first waits (up to 3 s)
-  // for the page's first reaction, so a slow machine does not end the run before it.
-  int SettleMs = 400;
+  // The run ends once it is complete, or when TimeoutMs have passed since it began. It is
+  // complete when every window.open call that answered a window new to the page has brought
+  // that window, every popup has finished loading (or failed) and taken its click, and every
+  // page has answered the harness after running the tasks it had queued (so an error thrown in a
+  // popup's onload, or in a setTimeout(0) the page set, is in the report); and then nothing has
+  // happened (no new window, window.open call, console message, navigation, load or close) for
+  // SettleMs. SettleMs is for what a page does on a timer of its own, such as a popup that
+  // closes itself after a second: nothing announces it. (A window opened with noopener, which
+  // window.open answers with null, has come by the time the call is reported.) A click first
+  // waits (up to 3 s) for the page's first reaction, so a slow machine does not end the run
+  // before it.
+  int SettleMs = 0;
   int TimeoutMs = 15000;
 };
 

@@ -111,5 +111,86 @@ TEST(EngineHarness, RecordsWindowOpenEvenWhenThePageRedefinesWhatTheRecorderUses
   EXPECT_EQ(report.Windows[0].RequestedGeometry.Height, 100);
 }
 
+// Faults that come after the launch has done its visible work: thrown from a task the page or
+// its popup queued, or from the popup's onload. The run must not end before they are reported.
+struct LateFault {
+  std::string label;
+  std::string launchScript;  // the launching page's script; go() is called by the button
+  std::string popupPage;     // served at /popup.html
+  std::vector<std::string> pageErrors;
+  std::vector<std::string> popupErrors;
+};
+
+class LateFaults : public ::testing::TestWithParam<LateFault> {};
+
+TEST_P(LateFaults, AreCaughtBeforeTheRunEnds) {
+  const LateFault& c = GetParam();
+  ViewInputDriver driver;
+  EngineHarness harness(&driver);
+  LaunchRequest request;
+  request.ScriptBlock = "<script>var popupAt = '" + harness.baseUrl() + "popup.html';\n" +
+                        c.launchScript + "</script>";
+  request.LaunchSnippet = "<input type='button' value='go' onclick='go()'>";
+  request.Mode = generator::LaunchMode::ButtonClick;
+  request.Pages["/popup.html"] = c.popupPage;
+  const LaunchReport report = harness.run(request);
+
+  EXPECT_EQ(report.Failure, "");
+  EXPECT_EQ(report.ScriptErrors, c.pageErrors);
+  ASSERT_EQ(report.Windows.size(), 1u);
+  EXPECT_EQ(report.Windows[0].ScriptErrors, c.popupErrors);
+}
+
+const char kOpenPopup[] = "window.open(popupAt, 'n', 'width=200,height=100');";
+// A popup left on about:blank has nothing to load, so only the page's own tasks can hold the run.
+const char kOpenBlank[] = "window.open('', 'n', 'width=200,height=100');";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LateFaults,
+    ::testing::Values(LateFault{"PageTimeoutAfterTheOpen",
+                                std::string("function go() {") + kOpenBlank +
+                                    "setTimeout(function () { throw new Error('late'); }, 0); }",
+                                "<html><body>popup</body></html>",
+                                {"Uncaught Error: late (line 2)"},
+                                {}},
+                      LateFault{"PageTimeoutInATimeout",
+                                std::string("function go() {") + kOpenBlank +
+                                    "setTimeout(function () { setTimeout(function () {"
+                                    " throw new Error('later'); }, 0); }, 0); }",
+                                "<html><body>popup</body></html>",
+                                {"Uncaught Error: later (line 2)"},
+                                {}},
+                      LateFault{
+                          "PopupOnload",
+                          std::string("function go() {") + kOpenPopup + "}",
+                          "<html><body onload=\"throw new Error('onload')\">popup</body></html>",
+                          {},
+                          {"Uncaught Error: onload (line 1)"}},
+                      LateFault{"PopupTimeoutFromItsOnload",
+                                std::string("function go() {") + kOpenPopup + "}",
+                                "<html><body onload=\"setTimeout(function () {"
+                                " throw new Error('after onload'); }, 0)\">popup</body></html>",
+                                {},
+                                {"Uncaught Error: after onload (line 1)"}}),
+    [](const auto& info) { return info.param.label; });
+
+// A window opened with noopener is answered null, and still opens: not a blocked popup.
+TEST(EngineHarness, AWindowOpenedWithNoopenerIsAnsweredNullAndStillComes) {
+  ViewInputDriver driver;
+  EngineHarness harness(&driver);
+  LaunchRequest request;
+  request.ScriptBlock = "<script>function go(){window.open('" + harness.baseUrl() +
+                        "popup.html', 'n', 'width=200,height=100,noopener');}</script>";
+  request.LaunchSnippet = "<input type='button' value='go' onclick='go()'>";
+  request.Mode = generator::LaunchMode::ButtonClick;
+  request.Pages["/popup.html"] = "<html><body>popup</body></html>";
+  const LaunchReport report = harness.run(request);
+
+  ASSERT_EQ(report.OpenCalls.size(), 1u);
+  EXPECT_FALSE(report.OpenCalls[0].ReturnedWindow);
+  EXPECT_EQ(report.Windows.size(), 1u);
+  EXPECT_FALSE(report.Blocked());
+}
+
 }  // namespace
 }  // namespace brisklet::engine

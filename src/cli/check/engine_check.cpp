@@ -10,10 +10,6 @@ namespace gen = brisklet::generator;
 
 namespace {
 
-// The quiet period after the launch: long enough for the popup to be created and sent on (a
-// few milliseconds here), short enough for a quick check (the harness waits 400 ms by default).
-constexpr int kSettleMs = 200;
-
 std::string triggerFor(gen::LaunchMode mode, bool realInput) {
   const std::string click = realInput ? "a mouse click on " : "a script click on ";
   switch (mode) {
@@ -66,7 +62,6 @@ FormCheck launch(const GenSettings& settings, gen::LaunchMode mode,
   request.LaunchSnippet = generation.LaunchCode;
   request.Mode = mode;
   request.FunctionName = generation.Settings.FunctionName;
-  request.SettleMs = kSettleMs;
   request.ContentSecurityPolicy = policy;
   if (settings.Profile == gen::OutputProfile::Modern) {
     request.FunctionName.clear();  // the modern script gives the page no function

@@ -1,14 +1,21 @@
 // brisklet-gen-check: the engine side of `brisklet-gen --check`, in a process of its own so that
 // brisklet-gen itself loads no toolkit and no engine.
 //
-//   brisklet-gen-check --format text|json --forms link[,button,...] [--csp POLICY] < settings.json
+//   brisklet-gen-check --format text|json --forms link[,button,...] [--csp POLICY]
+//                      [--status-fd N] < settings.json
 //
 // Reads the settings (as --print-settings writes them) on standard input, runs the code for each
 // form in Qt WebEngine (offscreen, off the record, real mouse input through views) and prints
 // the report. Exit codes as brisklet-gen's: 0 every form opened a popup window, 3 one did not,
-// 64 bad input, 69 the engine could not be run.
+// 64 bad input, 69 the engine could not be run. With --status-fd, the exit code of a check that
+// ran is also written, as one byte, to descriptor N once the report is out, so the caller has it
+// without waiting for this process to be taken down.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QLoggingCategory>
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -48,19 +55,48 @@ std::optional<std::vector<brisklet::generator::LaunchMode>> formsNamed(const std
   return forms;
 }
 
+// The engine's processes inherit standard output and keep it until they have gone, a while after
+// this process. The report goes out on a descriptor of their own that they do not inherit, and
+// they get /dev/null, so whoever reads the report sees its end as soon as it is written.
+int takeReportOutput() {
+  const int report = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+  if (report < 0) return STDOUT_FILENO;
+  const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (nowhere < 0 || ::dup2(nowhere, STDOUT_FILENO) < 0) {
+    if (nowhere >= 0) ::close(nowhere);
+    ::close(report);
+    return STDOUT_FILENO;
+  }
+  ::close(nowhere);
+  return report;
+}
+
+void writeAll(int fd, const std::string& text) {
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    written += static_cast<std::size_t>(n);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string format = "text";
   std::string formList;
   std::string policy;
+  int statusFd = -1;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--format") format = argv[i + 1];
     if (option == "--forms") formList = argv[i + 1];
     if (option == "--csp") policy = argv[i + 1];
+    if (option == "--status-fd") statusFd = std::atoi(argv[i + 1]);
   }
   const auto forms = formsNamed(formList);
+  if (statusFd >= 0) ::fcntl(statusFd, F_SETFD, FD_CLOEXEC);
   if (!forms || (format != "text" && format != "json") || argc % 2 != 1) {
     std::cerr << "usage: brisklet-gen-check --format text|json --forms FORM[,FORM...] "
                  "< settings.json\n";
@@ -77,6 +113,8 @@ int main(int argc, char** argv) {
     return kUsage;
   }
 
+  const int reportOutput = takeReportOutput();
+
   // Headless: the check never shows a window.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
@@ -86,8 +124,12 @@ int main(int argc, char** argv) {
   brisklet::engine::ViewInputDriver driver;
   brisklet::engine::EngineHarness harness(&driver);
   const cli::EngineCheck check = cli::RunEngineCheck(settings, *forms, harness, policy);
-  std::cout << (format == "json" ? cli::CheckReportJson(check) : cli::CheckReportText(check));
-  std::cout.flush();
-  if (check.Failed()) return kUnavailable;
-  return check.AllPopups() ? 0 : kNotAPopup;
+  writeAll(reportOutput,
+           format == "json" ? cli::CheckReportJson(check) : cli::CheckReportText(check));
+  const int code = check.Failed() ? kUnavailable : (check.AllPopups() ? 0 : kNotAPopup);
+  // The report is out and nothing was written anywhere else: end here rather than take the
+  // engine down piece by piece. Its processes end as this one goes.
+  if (reportOutput != STDOUT_FILENO) ::close(reportOutput);
+  if (statusFd >= 0) writeAll(statusFd, std::string(1, static_cast<char>(code)));
+  std::_Exit(code);
 }

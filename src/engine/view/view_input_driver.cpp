@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 #include <memory>
 #include <optional>
@@ -20,11 +21,15 @@ constexpr int kFramesBeforeInput = 3;
 
 // Counts the page's animation frames in the harness's own script world: a page that has drawn a
 // few frames takes input, while a click that comes before its first frames reach the view can
-// be dropped by the engine (seen on a loaded machine).
+// be dropped by the engine (seen on a loaded machine). The count starts as the document is
+// made, so the frames drawn while the page loads count too, and a click on a page that has
+// already drawn its frames does not wait for more.
 const QString kFrameCount = QStringLiteral(
     "(function(){if(window.__briskletFrames===undefined){window.__briskletFrames=0;"
     "(function count(){window.__briskletFrames++;requestAnimationFrame(count);})();}"
     "return window.__briskletFrames;})()");
+
+const QString kFrameCounterName = QStringLiteral("brisklet-frame-counter");
 
 void waitForFrames(QWebEnginePage& page) {
   QElapsedTimer clock;
@@ -56,6 +61,14 @@ ViewInputDriver::ViewInputDriver() = default;
 ViewInputDriver::~ViewInputDriver() = default;
 
 void ViewInputDriver::attach(QWebEnginePage& page) {
+  if (page.scripts().find(kFrameCounterName).isEmpty()) {
+    QWebEngineScript counter;
+    counter.setName(kFrameCounterName);
+    counter.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    counter.setWorldId(QWebEngineScript::ApplicationWorld);
+    counter.setSourceCode(kFrameCount);
+    page.scripts().insert(counter);
+  }
   auto view = std::make_unique<QWebEngineView>();
   view->setPage(&page);
   view->resize(kViewSize);
