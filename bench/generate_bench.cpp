@@ -87,9 +87,9 @@ class PaintWatch : public QObject {
     if (widget == nullptr || target_.isNull() || widget->window() != target_) return false;
     if (auto* view = qobject_cast<QWebEngineView*>(widget)) {
       follow(view);
-    } else if (auto* view = qobject_cast<QWebEngineView*>(widget->parentWidget());
-               view != nullptr && type == QEvent::Paint) {
-      View& times = follow(view);
+    } else if (auto* parentView = qobject_cast<QWebEngineView*>(widget->parentWidget());
+               parentView != nullptr && type == QEvent::Paint) {
+      View& times = follow(parentView);
       if (times.loadedNs >= 0 && times.paintedNs < 0) times.paintedNs = clock_.nsecsElapsed();
     }
     return false;

@@ -64,7 +64,7 @@ const Window kWindows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, CaptionsFitTest, ::testing::ValuesIn(kWindows),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
 }  // namespace
 }  // namespace brisklet::platform::qt

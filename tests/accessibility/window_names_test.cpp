@@ -104,7 +104,7 @@ const WindowCase kWindows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowNamesTest, ::testing::ValuesIn(kWindows),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
 TEST(AccessibleNameTableTest, ANameForAControlTheWindowLacksIsRefused) {
   FormDesign design{.name = "Named", .caption = "Named", .clientWidth = 3000, .clientHeight = 2000};

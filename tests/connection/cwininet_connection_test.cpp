@@ -243,7 +243,9 @@ INSTANTIATE_TEST_SUITE_P(
                          [](FakeConnectionServices& s) { s.dialResult = 623; }},
         ProcessErrorCase{"Refresh", [](CWinInetConnection& c) { c.Refresh(); },
                          [](FakeConnectionServices& s) { s.connected = false; }}),
-    [](const ::testing::TestParamInfo<ProcessErrorCase>& info) { return info.param.member; });
+    [](const ::testing::TestParamInfo<ProcessErrorCase>& testInfo) {
+      return testInfo.param.member;
+    });
 
 struct ForeignFailureCase {
   std::string member;
@@ -280,7 +282,9 @@ INSTANTIATE_TEST_SUITE_P(
                            [](CWinInetConnection& c) { c.AutodialHangup(); }, -2147220504},
         ForeignFailureCase{"Refresh", "InternetGetConnectedStateEx",
                            [](CWinInetConnection& c) { c.Refresh(); }, -2147221504}),
-    [](const ::testing::TestParamInfo<ForeignFailureCase>& info) { return info.param.member; });
+    [](const ::testing::TestParamInfo<ForeignFailureCase>& testInfo) {
+      return testInfo.param.member;
+    });
 
 TEST_F(CWinInetConnectionTest, AutodialLetsNoErrorOut) {
   services.autodialResult = false;
@@ -362,8 +366,8 @@ INSTANTIATE_TEST_SUITE_P(Bits, StateBitTest,
                                            StateBitCase{32, "IsOffline"},
                                            StateBitCase{64, "IsConnectionConfigured"},
                                            StateBitCase{128, ""}),
-                         [](const ::testing::TestParamInfo<StateBitCase>& info) {
-                           return "Bit" + std::to_string(info.param.bit);
+                         [](const ::testing::TestParamInfo<StateBitCase>& testInfo) {
+                           return "Bit" + std::to_string(testInfo.param.bit);
                          });
 
 TEST_F(CWinInetConnectionTest, RefreshNotConnectedStillSetsTheFlagsAndTheName) {

@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Server, ProbeTest,
                          ::testing::Values(ProbeCase{"Ok", 200}, ProbeCase{"NotFound", 404},
                                            ProbeCase{"ServerError", 500},
                                            ProbeCase{"NeverAnswers", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(LinuxConnectionServicesTest, RefusedConnectionGivesNoHandleAndCannotConnect) {
   LinuxConnectionServices services(options);

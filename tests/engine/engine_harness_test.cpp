@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 " throw new Error('after onload'); }, 0)\">popup</body></html>",
                                 {},
                                 {"Uncaught Error: after onload (line 1)"}}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& testInfo) { return testInfo.param.label; });
 
 // A window opened with noopener is answered null, and still opens: not a blocked popup.
 TEST(EngineHarness, AWindowOpenedWithNoopenerIsAnsweredNullAndStillComes) {

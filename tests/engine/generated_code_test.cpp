@@ -228,9 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowKind::Popup, Rect{0, 0, 800, 800},
                       withPlace("width=2000,height=2000,top=100,left=100")}),
         ::testing::Values(LaunchMode::StandardLink, LaunchMode::ButtonClick)),
-    [](const auto& info) {
-      return std::get<0>(info.param).label +
-             (std::get<1>(info.param) == LaunchMode::StandardLink ? "_Link" : "_Button");
+    [](const auto& testInfo) {
+      return std::get<0>(testInfo.param).label +
+             (std::get<1>(testInfo.param) == LaunchMode::StandardLink ? "_Link" : "_Button");
     });
 
 TEST_F(GeneratedCode, RandomPlacesThePopupWithinTheFreeScreen) {
@@ -352,9 +352,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "http://example.org/a%27b%25c?x=1&amp;y&#39;&b=2",
                         "http://example.org/a%27b%25c?x=1&amp;y&#39;&b=2"}),
         ::testing::Values(LaunchMode::StandardLink, LaunchMode::ButtonClick)),
-    [](const auto& info) {
-      return std::get<0>(info.param).label +
-             (std::get<1>(info.param) == LaunchMode::StandardLink ? "_Link" : "_Button");
+    [](const auto& testInfo) {
+      return std::get<0>(testInfo.param).label +
+             (std::get<1>(testInfo.param) == LaunchMode::StandardLink ? "_Link" : "_Button");
     });
 
 // A window name makes a second click load the address into the popup already open; without
@@ -419,9 +419,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "Uncaught TypeError: Math.random is not a function (line 13)"},
         RefusedNameCase{"settings", [](PopupSettings&) {}, 2,
                         "Uncaught TypeError: settings is not a function (line 1)"}),
-    [](const auto& info) {
+    [](const auto& testInfo) {
       std::string label;
-      for (char c : info.param.name) label += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      for (char c : testInfo.param.name)
+        label += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return label;
     });
 
@@ -511,7 +512,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "<html><head><title>popup</title>" + closers::TimerScript("1") +
                                      "<p>popup</p></body></html>",
                                  ""}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& testInfo) { return testInfo.param.label; });
 
 }  // namespace
 }  // namespace brisklet::engine

@@ -180,9 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(LaunchMode::StandardLink, LaunchMode::ButtonClick,
                                          LaunchMode::OnLoad),
                        ::testing::Values(Placement::External, Placement::Inline)),
-    [](const auto& info) {
-      return formName(std::get<0>(info.param)) +
-             (std::get<1>(info.param) == Placement::External ? "FromItsFile" : "InlineWithNonce");
+    [](const auto& testInfo) {
+      return formName(std::get<0>(testInfo.param)) +
+             (std::get<1>(testInfo.param) == Placement::External ? "FromItsFile"
+                                                                 : "InlineWithNonce");
     });
 
 // The same options through both profiles: the modern code asks window.open for exactly what the
@@ -231,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{
                           "AddressWithQuotesAndAmpersands",
                           [](PopupSettings& s) { s.PopupUrl += "?it's=\"a\"&amp;b=%27<x>"; }}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& testInfo) { return testInfo.param.label; });
 
 TEST_F(ModernCode, RandomPlacesThePopupOnTheFreeScreen) {
   const PopupSettings settings =
@@ -278,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModifiedClick{"CtrlClick", Qt::LeftButton, Qt::ControlModifier, WindowKind::BackgroundTab},
         ModifiedClick{"MiddleClick", Qt::MiddleButton, Qt::NoModifier, WindowKind::BackgroundTab},
         ModifiedClick{"ShiftClick", Qt::LeftButton, Qt::ShiftModifier, WindowKind::Window}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& testInfo) { return testInfo.param.label; });
 
 TEST_F(ModernCode, TheLinkStillNavigatesWithScriptOff) {
   const PopupSettings settings = settingsFor(LaunchMode::StandardLink);
@@ -341,7 +342,7 @@ TEST_P(ClassicUnderThePolicy, IsBlocked) {
 INSTANTIATE_TEST_SUITE_P(EveryForm, ClassicUnderThePolicy,
                          ::testing::Values(LaunchMode::StandardLink, LaunchMode::ButtonClick,
                                            LaunchMode::OnLoad, LaunchMode::OnUnload),
-                         [](const auto& info) { return formName(info.param); });
+                         [](const auto& testInfo) { return formName(testInfo.param); });
 
 // Each closer in a popup that the modern code opened, in a page under the same policy with the
 // closers' script as its own file: it closes the popup. The classic closer does not.
@@ -402,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(EveryCloser, Closers,
                                                           closers::TimerScript("0.5") +
                                                           "<p>popup</p></body></html>",
                                                       ""}),
-                         [](const auto& info) { return info.param.label; });
+                         [](const auto& testInfo) { return testInfo.param.label; });
 
 // Auto-Center with the page's window on a second screen whose origin is not 0,0. The build
 // runs this test again on an offscreen desktop of two screens (two_screens.json: 800 x 800 at

@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RenderFault{"CrashedThenReset", Death::CrashedByPage, Command::Reset},
                       RenderFault{"CrashedThenVisitSite", Death::CrashedByPage,
                                   Command::VisitSite}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 }  // namespace
 }  // namespace brisklet::windows::generator

@@ -51,7 +51,7 @@ class SoakTest : public GeneratorWindowTest {
   bool enabled(const char* name) { return control(name).Enabled(); }
 
   std::string expectedLaunchCode() {
-    const bool random = checkBox("chkRandom").Value() != 0;
+    const bool randomPosition = checkBox("chkRandom").Value() != 0;
     const bool centred =
         checkBox("chkAutocenter").Value() != 0 && checkBox("chkFullscreen").Value() == 0;
     const std::string call = textBox("txtFunctionname").Text() + "('" +
@@ -59,9 +59,9 @@ class SoakTest : public GeneratorWindowTest {
                              "','" + textBox("txtPopupname").Text() + "','" +
                              textBox("txtWidth").Text() + "','" + textBox("txtHeight").Text() +
                              "','" +
-                             (random    ? "random"
-                              : centred ? "center"
-                                        : "") +
+                             (randomPosition ? "random"
+                              : centred      ? "center"
+                                             : "") +
                              "','front');";
     if (form().menuItem("mnuButtonclick").Checked()) {
       return "<input type='button'name='B1'value='Popup'onClick=\"" + call + "\">";

@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    kProbeFailsCalls, platform::qt::kErrorInternetTimeout},
                       NetworkFault{"ProbeServerRefuses", kDefaultRoute, Probe::Refused,
                                    kProbeFailsCalls, platform::qt::kErrorInternetCannotConnect}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 // A system bus that takes every connection and never answers, or answers one byte at a time,
 // as a hung dbus-daemon does.
@@ -426,8 +426,8 @@ TEST_P(StartUpBusFaults, WindowOpensWithinTheProbesBudget) {
 INSTANTIATE_TEST_SUITE_P(Faults, StartUpBusFaults,
                          ::testing::Values(Bus::TakesAndNeverAnswers, Bus::AnswersOneByteAtATime,
                                            Bus::NetworkManagerNeverAnswersSettings),
-                         [](const auto& info) {
-                           switch (info.param) {
+                         [](const auto& testInfo) {
+                           switch (testInfo.param) {
                              case Bus::TakesAndNeverAnswers:
                                return "SystemBusTakesTheConnectionAndNeverAnswers";
                              case Bus::AnswersOneByteAtATime:

@@ -212,9 +212,9 @@ std::vector<CloseOrder> allOrders() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, ClosingOrder, ::testing::ValuesIn(allOrders()),
-                         [](const auto& info) {
+                         [](const auto& testInfo) {
                            std::string name;
-                           for (const std::string& which : info.param) name += which + "_";
+                           for (const std::string& which : testInfo.param) name += which + "_";
                            name.pop_back();
                            return name;
                          });

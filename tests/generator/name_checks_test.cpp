@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 CheckAnswer::Stop,
                                 {trimmedTo("a ,b"), kSpaceInWindowName},
                                 "a ,b"}),
-    [](const ::testing::TestParamInfo<CheckCase>& info) { return info.param.label; });
+    [](const ::testing::TestParamInfo<CheckCase>& testInfo) { return testInfo.param.label; });
 
 TEST(ScriptNames, AreAsciiIdentifiersThatAreNotReserved) {
   for (const char* name : {"tovaPopup", "_x", "a1", "Popup_2", "openPopup", "myScreen"}) {

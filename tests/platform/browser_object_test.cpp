@@ -600,7 +600,7 @@ INSTANTIATE_TEST_SUITE_P(
         CallSequence{
             "NavigatedTwice",
             {{Member::Navigate, 1}, {Member::Navigate, 2}, {Member::Bars, 0}, {Member::Bars, 1}}}),
-    [](const ::testing::TestParamInfo<CallSequence>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<CallSequence>& testInfo) { return testInfo.param.name; });
 
 // Generate as the generator window runs it, on a browser object of its own.
 void generate(BrowserObject& browser, QRect outer) {

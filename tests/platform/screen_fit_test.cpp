@@ -42,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A window scaled by 2 is taller than the area: as tall as the area, at its top.
         Placing{"taller than the area, centred", {0, 0, 992, 1103}, true, {144, 30, 992, 994}},
         Placing{"larger both ways", {-50, -50, 2000, 2000}, false, {0, 30, 1280, 994}}),
-    [](const auto& info) {
-      std::string name = info.param.what;
+    [](const auto& testInfo) {
+      std::string name = testInfo.param.what;
       for (char& ch : name) {
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       }

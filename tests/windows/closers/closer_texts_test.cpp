@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         FixedText{"AnywhereSnippet", &AnywhereSnippet, expected::kAnywhereSnippet},
         FixedText{"ClearedInstruction", &ClearedInstruction, expected::kClearedInstruction},
         FixedText{"TimerInstruction", &TimerInstruction, expected::kTimerInstruction}),
-    [](const auto& info) { return std::string(info.param.box); });
+    [](const auto& testInfo) { return std::string(testInfo.param.box); });
 
 TEST(CloserTexts, EveryFixedInstructionEndsInOneSpace) {
   for (const auto text :

@@ -94,8 +94,8 @@ class ClosersWindow : public ::testing::Test {
   platform::TextBox& text() { return form().textBox("txtHTML1"); }
 
   QWidget* widget(const std::string& name) {
-    QWidget* window = platform::qt::widgetFor(form().hWnd());
-    return window->findChild<QWidget*>(QString::fromStdString(name));
+    QWidget* top = platform::qt::widgetFor(form().hWnd());
+    return top->findChild<QWidget*>(QString::fromStdString(name));
   }
   // A click of the mouse on a box or button, as the user gives it.
   void click(const std::string& name) {
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClearOrder{"chkWindowAnywhere",
                    {"chkWindowAnywhere checked", "chkClosewindowbtn clear", "chkCloseTimer clear",
                     "chkCloseWindow clear", "chkWindowImage clear"}}),
-    [](const auto& info) { return info.param.box; });
+    [](const auto& testInfo) { return testInfo.param.box; });
 
 // Before it asks, the timer clears the four boxes in its order; after the answer, whatever it
 // was, the four again and then itself. An answer not above zero clears the timer box at once.

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"mnuStandardLink", "mnuOnLoad"},
                  {"mnuOnLoad"},
                  "Current Method : ON LOAD"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(CommandsTest, ButtonClickPickedFromTheMenuWritesTheButtonSnippet) {
   pick("mnuOnLoad");
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Position is unticked before Full Screen, so Full Screen's handler has the last word.
         ResetCase{
             "PositionThenFullScreen", {"chkPosition", "chkFullscreen"}, true, true, kOpen, kOpen}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(CommandsTest, ResetKeepsWhatTheUserTyped) {
   textBox("txtFunctionname").setText("myPopup");
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResetBrowserCase{
             "RunningBrowserAfterGenerate", true, true, true, {"Application", "Visible false"}},
         ResetBrowserCase{"RunningBrowserWhileNotYetRunning", false, true, false, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(CommandsTest, ResetAfterTheDemoWindowWasClosedIsSilent) {
   pressGenerate();
@@ -334,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VisitCase{"SecondInAFreshBrowser", false, 2, kRequestAndCreate, 2},
                       VisitCase{"RunningBrowserGivesAFreshOneAtOnce", true, 1, kRequestAndCreate,
                                 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(CommandsTest, VisitSiteAfterTheBrowserWasClosedShowsNothingAndSaysNothing) {
   demoBrowser().close();

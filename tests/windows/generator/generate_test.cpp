@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A width beyond 16 bits is a number the checks accept; 16 bits cannot hold it.
         CentreCase{
             "WidthBeyond16Bits", "40000", "400", 300, 400, 15, 15, {"double 184.000000"}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(GenerateTest, InBackMakesNoFocusCallAndWritesBack) {
   form().optionButton("optBack").setValue(true);
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, TickedFeature,
                                            FeatureCase{"chkScrollbar", "scrollbars", ""},
                                            FeatureCase{"chkResizable", "resizable", "Resizable"},
                                            FeatureCase{"chkDependent", "dependent", ""}),
-                         [](const auto& info) { return std::string(info.param.box); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.box); });
 
 // A check that stops Generate: the names typed, the one message, and the window-name box after
 // the stop (trimmed from check 4 on).
@@ -323,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Window names cannot contain spaces.", "tova Window"},
         FailingCheck{"RefusedCharInWindowName", "tovaPopup", " tova'Window",
                      "Window names cannot contain special characters.", "tova'Window"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(GenerateTest, EmptyWindowNameOnlyWarns) {
   textBox("txtPopupname").setText("");

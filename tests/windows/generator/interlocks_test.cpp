@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                             kFeatureBoxes}),
                       {},
                       coloured({"txtTop", "txtLeft", "txtWidth", "txtHeight"}, kEditable)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 class InterlockTest : public GeneratorWindowTest {
  protected:
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         MirrorCase{"HalfAboveTheTopRoundsIn", "txtLeft", "UpDownLeft", {}, "4300.5", 4300, "4300"},
         MirrorCase{"RoundsBeyondTheTop", "txtLeft", "UpDownLeft", {}, "4300.6", 100, "4300.6"},
         MirrorCase{"BlanksAroundAreRewritten", "txtWidth", "UpDownWidth", {}, " 250 ", 250, "250"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(InterlockTest, MovingABarWritesItsValueIntoTheBox) {
   form().scrollBar("UpDownLeft").setValue(101);

@@ -401,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 0,
                                 {"InternetGetConnectedState", "InternetOpen", "InternetOpenUrl",
                                  "InternetDial", "InternetCloseHandle"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(GeneratorWindowTest, ProbeAsksWithTheDesignedArguments) {
   connection.connected = true;

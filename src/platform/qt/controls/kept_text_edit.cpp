@@ -13,9 +13,9 @@ KeptTextEdit::KeptTextEdit(std::function<QString()> keptSelection,
       fitInsert_(std::move(fitInsert)) {}
 
 QMimeData* KeptTextEdit::createMimeDataFromSelection() const {
-  auto* data = new QMimeData;
-  data->setText(keptSelection_());
-  return data;
+  auto* mime = new QMimeData;
+  mime->setText(keptSelection_());
+  return mime;
 }
 
 bool KeptTextEdit::canInsertFromMimeData(const QMimeData* source) const {
