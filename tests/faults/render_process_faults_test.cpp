@@ -14,9 +14,9 @@
 #include "expected_instructions.h"
 #include "generator/builtin_texts.h"
 #include "generator_window_fixture.h"
-#include "platform/qt/browser_window.h"
-#include "platform/qt/qt_automation.h"
-#include "platform/qt/qt_browser_object.h"
+#include "platform/qt/browser/browser_window.h"
+#include "platform/qt/browser/qt_automation.h"
+#include "platform/qt/browser/qt_browser_object.h"
 
 // The demonstration browser's page renderer dies under the generator window (killed, or crashed
 // by a page): the commands go on working on the real browser automation.

@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "platform/platform_error.h"
-#include "platform/qt/browser_window.h"
-#include "platform/qt/qt_automation.h"
-#include "platform/qt/qt_browser_object.h"
+#include "platform/qt/browser/browser_window.h"
+#include "platform/qt/browser/qt_automation.h"
+#include "platform/qt/browser/qt_browser_object.h"
 
 namespace brisklet::platform::qt {
 namespace {

@@ -2,7 +2,7 @@
 // and no request for the site's host leaves the machine. The engine is given a recording proxy
 // for the whole run: every request that would go out reaches it (and no name is looked up
 // while a proxy is set), so what it sees is exactly what left.
-#include "platform/qt/site_pages.h"
+#include "platform/qt/browser/site_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,9 @@
 #include "generator/builtin_texts.h"
 #include "platform/form.h"
 #include "platform/form_design.h"
-#include "platform/qt/browser_window.h"
+#include "platform/qt/browser/browser_window.h"
 #include "platform/qt/qt_form_factory.h"
-#include "platform/qt/qt_web_browser_pane.h"
+#include "platform/qt/browser/qt_web_browser_pane.h"
 
 namespace brisklet::platform::qt {
 namespace {

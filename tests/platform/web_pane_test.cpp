@@ -9,7 +9,7 @@
 
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_form_factory.h"
-#include "platform/qt/qt_web_browser_pane.h"
+#include "platform/qt/browser/qt_web_browser_pane.h"
 #include "sample_form.h"
 
 // The news pane keeps the web engine down until its window has been painted: a window that

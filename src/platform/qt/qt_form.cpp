@@ -23,7 +23,7 @@
 #include "platform/qt/qt_option_button.h"
 #include "platform/qt/qt_scroll_bar.h"
 #include "platform/qt/qt_text_box.h"
-#include "platform/qt/qt_web_browser_pane.h"
+#include "platform/qt/browser/qt_web_browser_pane.h"
 #include "platform/qt/screen_fit.h"
 #include "platform/qt/window_handles.h"
 #include "platform/qt/window_icon.h"

@@ -1,4 +1,4 @@
-#include "platform/qt/off_the_record_profile.h"
+#include "platform/qt/browser/off_the_record_profile.h"
 
 #include <xcb/xcb.h>
 
@@ -25,7 +25,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/qt/site_pages.h"
+#include "platform/qt/browser/site_pages.h"
 
 // Qt's own setter of the context it shares with OpenGL users such as the web engine; exported
 // by Qt GUI, which declares it in a private header only.

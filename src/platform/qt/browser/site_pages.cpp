@@ -1,4 +1,4 @@
-#include "platform/qt/site_pages.h"
+#include "platform/qt/browser/site_pages.h"
 
 #include <QByteArray>
 #include <QUrl>
@@ -8,8 +8,8 @@
 #include <QWebEngineView>
 
 #include "platform/qt/palette_follower.h"
-#include "platform/qt/site_request_interceptor.h"
-#include "platform/qt/site_scheme_handler.h"
+#include "platform/qt/browser/site_request_interceptor.h"
+#include "platform/qt/browser/site_scheme_handler.h"
 
 namespace brisklet::platform::qt {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_web_browser_pane.h"
+#include "platform/qt/browser/qt_web_browser_pane.h"
 
 #include <QEvent>
 #include <QMetaObject>
@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "platform/platform_error.h"
-#include "platform/qt/off_the_record_profile.h"
-#include "platform/qt/site_pages.h"
+#include "platform/qt/browser/off_the_record_profile.h"
+#include "platform/qt/browser/site_pages.h"
 
 namespace brisklet::platform::qt {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/qt/qt_automation.h"
+#include "platform/qt/browser/qt_automation.h"
 
 #include <QApplication>
 #include <algorithm>
 #include <cctype>
 
 #include "platform/platform_error.h"
-#include "platform/qt/qt_browser_object.h"
+#include "platform/qt/browser/qt_browser_object.h"
 
 namespace brisklet::platform::qt {
 namespace {
