@@ -7,7 +7,7 @@
 #include "app/command_line.h"
 #include "generator/builtin_texts.h"
 #include "platform/qt/linux_connection_services.h"
-#include "platform/qt/browser/off_the_record_profile.h"
+#include "platform/qt/browser/engine_drawing.h"
 #include "platform/qt/qt_app_services.h"
 #include "platform/qt/browser/qt_automation.h"
 #include "platform/qt/qt_clipboard.h"
@@ -17,7 +17,7 @@
 #include "platform/qt/qt_popup_menu_service.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/qt_tooltip_windows.h"
-#include "platform/qt/browser/site_pages.h"
+#include "platform/qt/browser/web_engine_loader.h"
 #include "platform/qt/window_icon.h"
 #include "platform/qt/session_bus.h"
 #include "platform/services.h"
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   }
   if (!brisklet::app::SandboxAllowsStart()) return EXIT_FAILURE;
   brisklet::app::QuietenEngineLogs();
-  brisklet::platform::qt::ServeSitePagesAt(std::string(brisklet::generator::SiteAddress));
+  brisklet::platform::qt::serveSitePagesOnceUp(std::string(brisklet::generator::SiteAddress));
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   // The program keeps nothing on disk. Qt and the Mesa GL driver would otherwise each keep the
   // shaders the web engine's views compile in the user's cache folder.

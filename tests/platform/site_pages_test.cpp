@@ -172,7 +172,9 @@ TEST_F(SitePagesTest, NewsPaneShowsTheNewsPage) {
   // The pane brings its web view up once the window has been painted.
   auto& qtPane = static_cast<QtWebBrowserPane&>(pane);
   ASSERT_TRUE(QTest::qWaitFor([&] { return qtPane.view() != nullptr; }, 10000));
-  QWebEnginePage* web = qtPane.view()->page();
+  auto* view = qobject_cast<QWebEngineView*>(qtPane.view());
+  ASSERT_NE(view, nullptr);
+  QWebEnginePage* web = view->page();
   ASSERT_TRUE(loaded(web));
   EXPECT_EQ(web->title().toStdString(), "brisklet 9.8.7: what is new");
 }

@@ -20,6 +20,10 @@ namespace {
 
 constexpr int kEngineWait = 30000;  // ms
 
+QWebEngineView* webView(const QtWebBrowserPane& pane) {
+  return qobject_cast<QWebEngineView*>(pane.view());
+}
+
 int profiles() {
   return static_cast<int>(QCoreApplication::instance()->findChildren<QWebEngineProfile*>().size());
 }
@@ -66,13 +70,14 @@ TEST(WebPaneStart, TheWindowPaintsBeforeTheWebEngineComesUpAndThePaneThenLoadsTh
   FirstPaint paint(window, pane);
   form->Show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return pane.view() != nullptr; }, kEngineWait));
+  ASSERT_NE(webView(pane), nullptr);
   ASSERT_TRUE(paint.seen);
   EXPECT_FALSE(paint.viewThen) << "the web view was there before the window was painted";
   EXPECT_EQ(paint.profilesThen, 0) << "the web engine was up before the window was painted";
   EXPECT_EQ(profiles(), 1);
   EXPECT_EQ(pane.view()->parentWidget(), &pane.widget());
   const auto shows = [&](const char* address) {
-    return QTest::qWaitFor([&] { return pane.view()->url() == QUrl(QString::fromLatin1(address)); },
+    return QTest::qWaitFor([&] { return webView(pane)->url() == QUrl(QString::fromLatin1(address)); },
                            kEngineWait);
   };
   EXPECT_TRUE(shows("about:blank"));

@@ -5,7 +5,8 @@
 #include <cctype>
 
 #include "platform/platform_error.h"
-#include "platform/qt/browser/qt_browser_object.h"
+#include "platform/qt/browser/web_engine.h"
+#include "platform/qt/browser/web_engine_loader.h"
 
 namespace brisklet::platform::qt {
 namespace {
@@ -39,7 +40,12 @@ std::shared_ptr<BrowserObject> QtAutomation::CreateObject(const std::string& cla
   if (!sameClassName(className, kBrowserClass) || qobject_cast<QApplication*>(qApp) == nullptr) {
     cannotCreate();
   }
-  return std::make_shared<QtBrowserObject>();
+  // Without the engine there is no browser to make, as when a desktop has none installed.
+  WebEngine* engine = webEngine();
+  if (engine == nullptr) {
+    cannotCreate();
+  }
+  return engine->newBrowserObject();
 }
 
 void QtAutomation::registerRunningObject(const std::string& className,
