@@ -30,11 +30,11 @@
 
 #include "platform/dialogs.h"
 #include "platform/form.h"
-#include "platform/qt/linux_connection_services.h"
-#include "platform/qt/qt_app_services.h"
 #include "platform/qt/browser/linked_web_engine.h"
 #include "platform/qt/browser/qt_automation.h"
 #include "platform/qt/browser/web_engine_loader.h"
+#include "platform/qt/linux_connection_services.h"
+#include "platform/qt/qt_app_services.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_form_factory.h"
 #include "platform/qt/qt_input_box.h"

@@ -90,12 +90,12 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.outdir, exist_ok=True)
     with Desktop(window_manager=True) as desktop, tempfile.TemporaryDirectory() as home:
-        # The program alone in a folder: no engine library beside it nor in ../lib/brisklet.
+        # The program alone in a folder: no engine library beside it nor in ../libexec/brisklet.
         folder = os.path.join(home, "bin")
         os.mkdir(folder)
         binary = os.path.join(folder, "brisklet")
         shutil.copy2(args.binary, binary)
-        library = os.path.join(home, "lib", "brisklet", "brisklet-web-engine.so")
+        library = os.path.join(home, "libexec", "brisklet", "brisklet-web-engine.so")
         runtime = os.path.join(home, "runtime")
         os.mkdir(runtime, 0o700)
         env = desktop.environment(HOME=home, XDG_RUNTIME_DIR=runtime)

@@ -161,8 +161,8 @@ TEST_F(InstalledTree, ProgramIsInstalledWhenItIsBuilt) {
   }
 }
 
-// The web engine is a library of its own, where the program looks for it (../lib/brisklet from
-// its folder); the program itself links neither the engine nor Qt Quick.
+// The web engine is a library of its own, where the program looks for it (../libexec/brisklet
+// from its folder); the program itself links neither the engine nor Qt Quick.
 TEST_F(InstalledTree, TheWebEngineIsALibraryOfItsOwnBesideTheProgram) {
   const fs::path program = installed("bin/brisklet");
   const fs::path library = installed(BRISKLET_WEB_ENGINE_INSTALL_PATH);
@@ -171,8 +171,8 @@ TEST_F(InstalledTree, TheWebEngineIsALibraryOfItsOwnBesideTheProgram) {
     return;
   }
   ASSERT_TRUE(fs::is_regular_file(library));
-  EXPECT_EQ(fs::weakly_canonical(program.parent_path() / "../lib/brisklet" / library.filename()),
-            fs::weakly_canonical(library));
+  const fs::path lookedFor = program.parent_path() / "../libexec/brisklet" / library.filename();
+  EXPECT_EQ(fs::weakly_canonical(lookedFor), fs::weakly_canonical(library));
   const CommandResult programNeeds = run("readelf -d " + shellQuoted(program.string()));
   ASSERT_EQ(programNeeds.exitCode, 0) << programNeeds.output;
   EXPECT_NE(programNeeds.output.find("libQt6Widgets.so"), std::string::npos);
@@ -181,8 +181,7 @@ TEST_F(InstalledTree, TheWebEngineIsALibraryOfItsOwnBesideTheProgram) {
   const CommandResult libraryNeeds = run("readelf -d " + shellQuoted(library.string()));
   EXPECT_NE(libraryNeeds.output.find("libQt6WebEngineWidgets.so"), std::string::npos);
   const CommandResult exported = run("nm -D --defined-only " + shellQuoted(library.string()));
-  EXPECT_NE(exported.output.find(" T brisklet_web_engine\n"), std::string::npos)
-      << exported.output;
+  EXPECT_NE(exported.output.find(" T brisklet_web_engine\n"), std::string::npos) << exported.output;
 }
 
 TEST_F(InstalledTree, MetainfoNamesItsDesktopEntryAndLicences) {

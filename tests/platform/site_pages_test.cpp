@@ -26,8 +26,8 @@
 #include "platform/form.h"
 #include "platform/form_design.h"
 #include "platform/qt/browser/browser_window.h"
-#include "platform/qt/qt_form_factory.h"
 #include "platform/qt/browser/qt_web_browser_pane.h"
+#include "platform/qt/qt_form_factory.h"
 
 namespace brisklet::platform::qt {
 namespace {

@@ -1,3 +1,5 @@
+#include "platform/qt/browser/web_engine_loader.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,9 +12,9 @@
 #include <string>
 
 #include "platform/platform_error.h"
+#include "platform/qt/browser/deferred_browser_object.h"
 #include "platform/qt/browser/qt_automation.h"
 #include "platform/qt/browser/qt_web_browser_pane.h"
-#include "platform/qt/browser/web_engine_loader.h"
 #include "platform/qt/qt_form_factory.h"
 #include "sample_form.h"
 
@@ -98,6 +100,33 @@ TEST(WebEngineLibrary, WithoutTheLibraryThePaneSaysSoAndTheWindowWorksOn) {
   } catch (const PlatformError& error) {
     EXPECT_EQ(error.Number(), kErrCannotCreateObject);
   }
+}
+
+// The demonstration browser is made while the window loads: making it must not load the engine,
+// or the window would wait for it. A library that is there but broken shows at the first use.
+TEST(WebEngineLibrary, MakingTheBrowserObjectLeavesTheEngineUnloadedUntilItsFirstUse) {
+  useWebEngineLibrary(QStringLiteral(BRISKLET_TEST_LIBRARY_OF_ANOTHER_VERSION));
+  QtAutomation automation;
+  std::shared_ptr<BrowserObject> browser = automation.CreateObject("InternetExplorer.Application");
+  ASSERT_NE(browser, nullptr);
+  EXPECT_FALSE(static_cast<DeferredBrowserObject&>(*browser).made());
+  EXPECT_TRUE(webEngineProblem().isEmpty()) << "the engine library was loaded";
+
+  const auto number = [](const auto& call) {
+    try {
+      call();
+    } catch (const PlatformError& error) {
+      return error.Number();
+    }
+    return 0;
+  };
+  EXPECT_EQ(number([&] { browser->setVisible(true); }), kErrCannotCreateObject);
+  EXPECT_TRUE(webEngineProblem().contains(QLatin1String("another version")));
+  EXPECT_EQ(number([&] { browser->Navigate("about:blank"); }), kErrCannotCreateObject);
+  EXPECT_EQ(number([&] { browser->Application(); }), kErrCannotCreateObject);
+  // Once the library has failed, no further object is made.
+  EXPECT_EQ(number([&] { automation.CreateObject("InternetExplorer.Application"); }),
+            kErrCannotCreateObject);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <QWebEngineView>
 #include <memory>
 
+#include "platform/qt/browser/qt_web_browser_pane.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_form_factory.h"
-#include "platform/qt/browser/qt_web_browser_pane.h"
 #include "sample_form.h"
 
 // The news pane keeps the web engine down until its window has been painted: a window that
@@ -77,8 +77,8 @@ TEST(WebPaneStart, TheWindowPaintsBeforeTheWebEngineComesUpAndThePaneThenLoadsTh
   EXPECT_EQ(profiles(), 1);
   EXPECT_EQ(pane.view()->parentWidget(), &pane.widget());
   const auto shows = [&](const char* address) {
-    return QTest::qWaitFor([&] { return webView(pane)->url() == QUrl(QString::fromLatin1(address)); },
-                           kEngineWait);
+    return QTest::qWaitFor(
+        [&] { return webView(pane)->url() == QUrl(QString::fromLatin1(address)); }, kEngineWait);
   };
   EXPECT_TRUE(shows("about:blank"));
 

@@ -1,7 +1,7 @@
+#include <QtWebEngineCore/qtwebenginecoreglobal.h>
 #include <gmock/gmock.h>
 
 #include <QApplication>
-#include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
 #include "platform/qt/browser/linked_web_engine.h"
 #include "platform/qt/browser/web_engine_loader.h"

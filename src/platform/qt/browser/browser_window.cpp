@@ -18,9 +18,9 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-#include "platform/qt/frame_watch.h"
 #include "platform/qt/browser/off_the_record_profile.h"
 #include "platform/qt/browser/site_pages.h"
+#include "platform/qt/frame_watch.h"
 
 namespace brisklet::platform::qt {
 namespace {

@@ -84,8 +84,8 @@ void setDrawingDecided(std::optional<bool> software) { decidedBeforeStart = soft
 
 bool softwareDrawing() {
   static const bool software = [] {
-    const bool chosen =
-        decidedBeforeStart.has_value() ? *decidedBeforeStart : isSoftwareRasterizer(sharedRenderer());
+    const bool chosen = decidedBeforeStart.has_value() ? *decidedBeforeStart
+                                                       : isSoftwareRasterizer(sharedRenderer());
     // The engine's own start-up routine asks for OpenGL when it is loaded with the program; it
     // is loaded later here, so the choice is made for it.
     QQuickWindow::setGraphicsApi(chosen ? QSGRendererInterface::Software

@@ -5,7 +5,7 @@
 #include <cctype>
 
 #include "platform/platform_error.h"
-#include "platform/qt/browser/web_engine.h"
+#include "platform/qt/browser/deferred_browser_object.h"
 #include "platform/qt/browser/web_engine_loader.h"
 
 namespace brisklet::platform::qt {
@@ -40,12 +40,12 @@ std::shared_ptr<BrowserObject> QtAutomation::CreateObject(const std::string& cla
   if (!sameClassName(className, kBrowserClass) || qobject_cast<QApplication*>(qApp) == nullptr) {
     cannotCreate();
   }
-  // Without the engine there is no browser to make, as when a desktop has none installed.
-  WebEngine* engine = webEngine();
-  if (engine == nullptr) {
+  // Without the engine library there is no browser to make, as on a desktop that has none. The
+  // engine itself is loaded at the object's first use.
+  if (!webEngineAvailable()) {
     cannotCreate();
   }
-  return engine->newBrowserObject();
+  return std::make_shared<DeferredBrowserObject>();
 }
 
 void QtAutomation::registerRunningObject(const std::string& className,

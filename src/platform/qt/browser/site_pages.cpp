@@ -7,9 +7,9 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineView>
 
-#include "platform/qt/palette_follower.h"
 #include "platform/qt/browser/site_request_interceptor.h"
 #include "platform/qt/browser/site_scheme_handler.h"
+#include "platform/qt/palette_follower.h"
 
 namespace brisklet::platform::qt {
 namespace {

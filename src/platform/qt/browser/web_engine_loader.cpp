@@ -106,6 +106,13 @@ WebEngine* webEngine() {
 
 QString webEngineProblem() { return choice().problem; }
 
+bool webEngineAvailable() {
+  const EngineChoice& chosen = choice();
+  if (chosen.tried) return chosen.engine != nullptr;
+  return chosen.linked != nullptr ||
+         QFileInfo::exists(chosen.library.value_or(installedWebEngineLibrary()));
+}
+
 void serveSitePagesOnceUp(const std::string& siteAddress) { choice().siteAddress = siteAddress; }
 
 void useWebEngine(WebEngine& engine) {

@@ -14,6 +14,9 @@ class WebEngine;
 // the reason has been written to stderr once. The window works on without pages.
 WebEngine* webEngine();
 QString webEngineProblem();
+// Whether webEngine() has an engine to give or a library to try, without loading it: false once
+// loading failed, or when the library is missing.
+bool webEngineAvailable();
 
 // The site address the engine is to serve from the program's own pages once it is up (see
 // ServeSitePagesAt in site_pages.h); before the first webEngine().
@@ -26,7 +29,7 @@ void useWebEngine(WebEngine& engine);
 void useWebEngineLibrary(const QString& path);
 
 // Where the engine library is looked for: beside the program in a build folder, and in the
-// program's library folder once installed (../lib/brisklet/ from the program's folder).
+// program's private folder once installed (../libexec/brisklet/ from the program's folder).
 QString installedWebEngineLibrary();
 
 // The result of loading one engine library.
