@@ -1,15 +1,18 @@
 #include <QApplication>
 #include <QGuiApplication>
+#include <QSslSocket>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "app/command_line.h"
 #include "generator/builtin_texts.h"
-#include "platform/qt/linux_connection_services.h"
 #include "platform/qt/browser/engine_drawing.h"
-#include "platform/qt/qt_app_services.h"
 #include "platform/qt/browser/qt_automation.h"
+#include "platform/qt/browser/web_engine_loader.h"
+#include "platform/qt/linux_connection_services.h"
+#include "platform/qt/qt_app_services.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_form_factory.h"
 #include "platform/qt/qt_input_box.h"
@@ -17,9 +20,8 @@
 #include "platform/qt/qt_popup_menu_service.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/qt_tooltip_windows.h"
-#include "platform/qt/browser/web_engine_loader.h"
-#include "platform/qt/window_icon.h"
 #include "platform/qt/session_bus.h"
+#include "platform/qt/window_icon.h"
 #include "platform/services.h"
 #include "windows/generator/about_text.h"
 #include "windows/generator/popup_generator.h"
@@ -65,6 +67,10 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(
       brisklet::platform::qt::WindowIconFrom(QStringLiteral(":/brisklet/icon")));
   QGuiApplication::setDesktopFileName(QStringLiteral("example.brisklet.Brisklet"));
+
+  // The start-up probe's HTTPS request loads the TLS library, which takes longer than anything
+  // else the probe does; load it beside building the window, so the probe finds it there.
+  const std::jthread tlsLoad([] { QSslSocket::supportsSsl(); });
 
   using namespace brisklet::platform::qt;
   QtFormFactory forms;
