@@ -32,9 +32,11 @@ std::optional<bool> x11WithoutGlHardware() {
   if (!platform.isEmpty() && !platform.startsWith("xcb")) {
     return std::nullopt;
   }
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  // Kept open until the process ends. Were it the server's only client, closing it would make
+  // the server reset, and the application's own connection, made a moment later, could come
+  // during the reset and fail: the program would end before its window showed.
+  static xcb_connection_t* const connection = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(connection) != 0) {
-    xcb_disconnect(connection);
     return std::nullopt;
   }
   std::vector<xcb_query_extension_cookie_t> asked;
@@ -50,7 +52,6 @@ std::optional<bool> x11WithoutGlHardware() {
       std::free(reply);
     }
   }
-  xcb_disconnect(connection);
   return !hardware;
 }
 
