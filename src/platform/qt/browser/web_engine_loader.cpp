@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/qt/browser/engine_drawing.h"
 #include "platform/qt/browser/web_engine.h"
@@ -35,6 +36,13 @@ EngineChoice& choice() {
   return made;
 }
 
+// Every engine library loaded, kept for the rest of the process (never destroyed, not even at
+// exit, when the engine may still be running).
+std::vector<QLibrary*>& loadedLibraries() {
+  static auto* const loaded = new std::vector<QLibrary*>;
+  return *loaded;
+}
+
 QString beside(const QString& folder) {
   return QCoreApplication::applicationDirPath() + u'/' + folder + u'/' +
          QStringLiteral(BRISKLET_WEB_ENGINE_FILE);
@@ -62,10 +70,12 @@ LoadedWebEngine loadWebEngine(const QString& path) {
   }
   // Never unloaded: the engine's objects and threads live until the process ends.
   auto* library = new QLibrary(path);
+  loadedLibraries().push_back(library);
   library->setLoadHints(QLibrary::PreventUnloadHint);
   if (!library->load()) {
     QString why = QCoreApplication::translate("WebEngine", "cannot be loaded (%1)")
                       .arg(library->errorString());
+    loadedLibraries().pop_back();
     delete library;
     return failed(why);
   }
