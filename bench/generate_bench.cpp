@@ -30,6 +30,9 @@
 
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/qt/browser/linked_web_engine.h"
+#include "platform/qt/browser/qt_automation.h"
+#include "platform/qt/browser/web_engine_loader.h"
 #include "platform/qt/desktop/qt_app_services.h"
 #include "platform/qt/desktop/qt_clipboard.h"
 #include "platform/qt/desktop/qt_input_box.h"
@@ -37,7 +40,6 @@
 #include "platform/qt/desktop/qt_screen.h"
 #include "platform/qt/forms/qt_form_factory.h"
 #include "platform/qt/network/linux_connection_services.h"
-#include "platform/qt/qt_automation.h"
 #include "platform/qt/tips/qt_tooltip_windows.h"
 #include "platform/services.h"
 #include "windows/generator/popup_generator.h"
@@ -295,6 +297,8 @@ int main(int argc, char** argv) {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("brisklet"));
+  // Linked in: the demonstration window is what is timed here, not loading the engine library.
+  brisklet::platform::qt::useWebEngine(brisklet::platform::qt::linkedWebEngine());
   benchmark::Initialize(&argc, argv);
   program();
   // A first Generate and Reset, so that no sample pays for the engine's first page.

@@ -10,6 +10,10 @@ set(BRISKLET_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
 set(BRISKLET_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 install(TARGETS brisklet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The web engine library, which the program loads from ../libexec/brisklet once its window
+# shows: a folder of the program's own, where ldconfig does not look.
+install(TARGETS brisklet_web_engine_library
+        LIBRARY DESTINATION ${BRISKLET_WEB_ENGINE_INSTALL_DIR})
 
 # The generator on the command line, its manual pages (both programs have one, compressed as
 # Debian keeps them) and its bash completion.

@@ -1,11 +1,18 @@
 #include <QApplication>
 #include <QGuiApplication>
+#include <QSslSocket>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "app/command_line.h"
 #include "generator/builtin_texts.h"
+#include "platform/qt/browser/engine_drawing.h"
+#include "platform/qt/browser/off_the_record_profile.h"
+#include "platform/qt/browser/qt_automation.h"
+#include "platform/qt/browser/site_pages.h"
+#include "platform/qt/browser/web_engine_loader.h"
 #include "platform/qt/desktop/qt_app_services.h"
 #include "platform/qt/desktop/qt_clipboard.h"
 #include "platform/qt/desktop/qt_input_box.h"
@@ -16,9 +23,6 @@
 #include "platform/qt/forms/window_icon.h"
 #include "platform/qt/network/linux_connection_services.h"
 #include "platform/qt/network/session_bus.h"
-#include "platform/qt/off_the_record_profile.h"
-#include "platform/qt/qt_automation.h"
-#include "platform/qt/site_pages.h"
 #include "platform/qt/tips/qt_tooltip_windows.h"
 #include "platform/services.h"
 #include "windows/generator/about_text.h"
@@ -47,7 +51,7 @@ int main(int argc, char** argv) {
   }
   if (!brisklet::app::SandboxAllowsStart()) return EXIT_FAILURE;
   brisklet::app::QuietenEngineLogs();
-  brisklet::platform::qt::ServeSitePagesAt(std::string(brisklet::generator::SiteAddress));
+  brisklet::platform::qt::serveSitePagesOnceUp(std::string(brisklet::generator::SiteAddress));
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   // The program keeps nothing on disk. Qt and the Mesa GL driver would otherwise each keep the
   // shaders the web engine's views compile in the user's cache folder.
@@ -65,6 +69,10 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(
       brisklet::platform::qt::WindowIconFrom(QStringLiteral(":/brisklet/icon")));
   QGuiApplication::setDesktopFileName(QStringLiteral("example.brisklet.Brisklet"));
+
+  // The start-up probe's HTTPS request loads the TLS library, which takes longer than anything
+  // else the probe does; load it beside building the window, so the probe finds it there.
+  const std::jthread tlsLoad([] { QSslSocket::supportsSsl(); });
 
   using namespace brisklet::platform::qt;
   QtFormFactory forms;

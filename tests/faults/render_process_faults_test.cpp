@@ -14,9 +14,10 @@
 #include "expected_instructions.h"
 #include "generator/builtin_texts.h"
 #include "generator_window_fixture.h"
-#include "platform/qt/browser_window.h"
-#include "platform/qt/qt_automation.h"
-#include "platform/qt/qt_browser_object.h"
+#include "platform/qt/browser/browser_window.h"
+#include "platform/qt/browser/deferred_browser_object.h"
+#include "platform/qt/browser/qt_automation.h"
+#include "platform/qt/browser/qt_browser_object.h"
 
 // The demonstration browser's page renderer dies under the generator window (killed, or crashed
 // by a page): the commands go on working on the real browser automation.
@@ -60,7 +61,10 @@ class RenderProcessFaults : public GeneratorWindowTest,
   // The page of the demonstration browser's window, once the event loop has handed it what
   // the window was told.
   QWebEnginePage* demoPage() {
-    auto* browser = dynamic_cast<platform::qt::QtBrowserObject*>(window->demoBrowser().get());
+    auto* deferred =
+        dynamic_cast<platform::qt::DeferredBrowserObject*>(window->demoBrowser().get());
+    if (deferred == nullptr) return nullptr;
+    auto* browser = dynamic_cast<platform::qt::QtBrowserObject*>(&deferred->object());
     if (browser == nullptr) return nullptr;
     QCoreApplication::sendPostedEvents();
     platform::qt::BrowserWindow* browserWindow = browser->window();

@@ -157,6 +157,29 @@ TEST_F(InstalledTree, ProgramIsInstalledAndExecutable) {
   EXPECT_EQ(access(program.c_str(), X_OK), 0);
 }
 
+// The web engine is a library of its own, where the program looks for it (../libexec/brisklet
+// from its folder); the program itself links neither the engine nor Qt Quick.
+TEST_F(InstalledTree, TheWebEngineIsALibraryOfItsOwnBesideTheProgram) {
+  const fs::path program = installed("bin/brisklet");
+  const fs::path library = installed(BRISKLET_WEB_ENGINE_INSTALL_PATH);
+  if (!BRISKLET_INSTALLS_PROGRAM) {
+    EXPECT_FALSE(fs::exists(library));
+    return;
+  }
+  ASSERT_TRUE(fs::is_regular_file(library));
+  const fs::path lookedFor = program.parent_path() / "../libexec/brisklet" / library.filename();
+  EXPECT_EQ(fs::weakly_canonical(lookedFor), fs::weakly_canonical(library));
+  const CommandResult programNeeds = run("readelf -d " + shellQuoted(program.string()));
+  ASSERT_EQ(programNeeds.exitCode, 0) << programNeeds.output;
+  EXPECT_NE(programNeeds.output.find("libQt6Widgets.so"), std::string::npos);
+  EXPECT_EQ(programNeeds.output.find("WebEngine"), std::string::npos) << programNeeds.output;
+  EXPECT_EQ(programNeeds.output.find("Quick"), std::string::npos) << programNeeds.output;
+  const CommandResult libraryNeeds = run("readelf -d " + shellQuoted(library.string()));
+  EXPECT_NE(libraryNeeds.output.find("libQt6WebEngineWidgets.so"), std::string::npos);
+  const CommandResult exported = run("nm -D --defined-only " + shellQuoted(library.string()));
+  EXPECT_NE(exported.output.find(" T brisklet_web_engine\n"), std::string::npos) << exported.output;
+}
+
 TEST_F(InstalledTree, MetainfoNamesItsDesktopEntryAndLicences) {
   const std::string xml = readFile(metainfo());
   const std::string id(kAppId);

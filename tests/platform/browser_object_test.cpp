@@ -22,9 +22,10 @@
 #include <vector>
 
 #include "platform/platform_error.h"
-#include "platform/qt/browser_window.h"
-#include "platform/qt/qt_automation.h"
-#include "platform/qt/qt_browser_object.h"
+#include "platform/qt/browser/browser_window.h"
+#include "platform/qt/browser/deferred_browser_object.h"
+#include "platform/qt/browser/qt_automation.h"
+#include "platform/qt/browser/qt_browser_object.h"
 
 namespace brisklet::platform::qt {
 namespace {
@@ -44,7 +45,8 @@ class BrowserObjectTest : public ::testing::Test {
  protected:
   void SetUp() override {
     browser = automation.CreateObject(kBrowserClass);
-    window = static_cast<QtBrowserObject&>(*browser).window();
+    window = static_cast<QtBrowserObject&>(static_cast<DeferredBrowserObject&>(*browser).object())
+                 .window();
     ASSERT_NE(window, nullptr);
   }
 

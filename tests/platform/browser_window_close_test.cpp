@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QTest>
 
-#include "platform/qt/browser_window.h"
+#include "platform/qt/browser/browser_window.h"
 
 namespace brisklet::platform::qt {
 namespace {

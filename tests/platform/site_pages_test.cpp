@@ -2,7 +2,7 @@
 // and no request for the site's host leaves the machine. The engine is given a recording proxy
 // for the whole run: every request that would go out reaches it (and no name is looked up
 // while a proxy is set), so what it sees is exactly what left.
-#include "platform/qt/site_pages.h"
+#include "platform/qt/browser/site_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,9 @@
 #include "generator/builtin_texts.h"
 #include "platform/form.h"
 #include "platform/form_design.h"
-#include "platform/qt/browser_window.h"
+#include "platform/qt/browser/browser_window.h"
+#include "platform/qt/browser/qt_web_browser_pane.h"
 #include "platform/qt/forms/qt_form_factory.h"
-#include "platform/qt/qt_web_browser_pane.h"
 
 namespace brisklet::platform::qt {
 namespace {
@@ -172,7 +172,9 @@ TEST_F(SitePagesTest, NewsPaneShowsTheNewsPage) {
   // The pane brings its web view up once the window has been painted.
   auto& qtPane = static_cast<QtWebBrowserPane&>(pane);
   ASSERT_TRUE(QTest::qWaitFor([&] { return qtPane.view() != nullptr; }, 10000));
-  QWebEnginePage* web = qtPane.view()->page();
+  auto* view = qobject_cast<QWebEngineView*>(qtPane.view());
+  ASSERT_NE(view, nullptr);
+  QWebEnginePage* web = view->page();
   ASSERT_TRUE(loaded(web));
   EXPECT_EQ(web->title().toStdString(), "brisklet 9.8.7: what is new");
 }

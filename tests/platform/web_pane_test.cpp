@@ -7,9 +7,9 @@
 #include <QWebEngineView>
 #include <memory>
 
+#include "platform/qt/browser/qt_web_browser_pane.h"
 #include "platform/qt/forms/qt_form.h"
 #include "platform/qt/forms/qt_form_factory.h"
-#include "platform/qt/qt_web_browser_pane.h"
 #include "sample_form.h"
 
 // The news pane keeps the web engine down until its window has been painted: a window that
@@ -19,6 +19,10 @@ namespace brisklet::platform::qt {
 namespace {
 
 constexpr int kEngineWait = 30000;  // ms
+
+QWebEngineView* webView(const QtWebBrowserPane& pane) {
+  return qobject_cast<QWebEngineView*>(pane.view());
+}
 
 int profiles() {
   return static_cast<int>(QCoreApplication::instance()->findChildren<QWebEngineProfile*>().size());
@@ -66,14 +70,15 @@ TEST(WebPaneStart, TheWindowPaintsBeforeTheWebEngineComesUpAndThePaneThenLoadsTh
   FirstPaint paint(window, pane);
   form->Show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return pane.view() != nullptr; }, kEngineWait));
+  ASSERT_NE(webView(pane), nullptr);
   ASSERT_TRUE(paint.seen);
   EXPECT_FALSE(paint.viewThen) << "the web view was there before the window was painted";
   EXPECT_EQ(paint.profilesThen, 0) << "the web engine was up before the window was painted";
   EXPECT_EQ(profiles(), 1);
   EXPECT_EQ(pane.view()->parentWidget(), &pane.widget());
   const auto shows = [&](const char* address) {
-    return QTest::qWaitFor([&] { return pane.view()->url() == QUrl(QString::fromLatin1(address)); },
-                           kEngineWait);
+    return QTest::qWaitFor(
+        [&] { return webView(pane)->url() == QUrl(QString::fromLatin1(address)); }, kEngineWait);
   };
   EXPECT_TRUE(shows("about:blank"));
 

@@ -16,6 +16,7 @@
 #include "platform/platform_error.h"
 #include "platform/qt/base/next_turn.h"
 #include "platform/qt/base/window_handles.h"
+#include "platform/qt/browser/qt_web_browser_pane.h"
 #include "platform/qt/controls/qt_check_box.h"
 #include "platform/qt/controls/qt_command_button.h"
 #include "platform/qt/controls/qt_frame.h"
@@ -27,7 +28,6 @@
 #include "platform/qt/forms/enter_key_clicks.h"
 #include "platform/qt/forms/screen_fit.h"
 #include "platform/qt/forms/window_icon.h"
-#include "platform/qt/qt_web_browser_pane.h"
 
 namespace brisklet::platform::qt {
 namespace {

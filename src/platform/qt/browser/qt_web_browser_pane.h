@@ -6,8 +6,8 @@
 #include "platform/form_design.h"
 #include "platform/qt/controls/widget_control.h"
 
+class QLabel;
 class QObject;
-class QWebEngineView;
 
 namespace brisklet::platform::qt {
 
@@ -16,7 +16,8 @@ namespace brisklet::platform::qt {
 // once; on the next turn of the event loop after that the web view is put into it and loads what
 // the last Navigate asked for. Navigate itself only records the address until then, so a window
 // that navigates its pane while loading is on the screen, every control painted, before the web
-// engine starts.
+// engine is even loaded (webEngine()). When the engine cannot be loaded, the pane says so in
+// place of the page; the window works on.
 class QtWebBrowserPane : public WidgetControl<WebBrowserPane> {
  public:
   QtWebBrowserPane(const ControlDesign& design, QWidget* parent, TwipsScale scale);
@@ -27,14 +28,17 @@ class QtWebBrowserPane : public WidgetControl<WebBrowserPane> {
   std::string LocationURL() const override;
 
   // The web view, nullptr until the pane has been painted after its first Navigate and the event
-  // loop has run.
-  QWebEngineView* view() const;
+  // loop has run, and for good when the engine cannot be loaded.
+  QWidget* view() const;
+  // What the pane shows in place of the page when the engine cannot be loaded; else nullptr.
+  QLabel* problem() const;
 
  private:
   // Puts the web view into the pane and loads the address waiting for it.
   void bringUpView();
 
-  QPointer<QWebEngineView> view_;  // the program's end may delete it first
+  QPointer<QWidget> view_;  // the program's end may delete it first
+  QLabel* problem_ = nullptr;
   // Waits for the pane's first paint, then asks for the view on the next turn.
   QPointer<QObject> paintWatch_;
   QUrl waiting_;

@@ -11,9 +11,10 @@ namespace brisklet::platform::qt {
 // the program, never from the network.
 //
 // ServeSitePagesAt names that address and registers the scheme the pages are served under; it
-// must run before the QApplication is made. From then on every web engine profile the program
-// makes through offTheRecordProfile() sends each request for the site's host to the bundled
-// pages, so none of them leaves the machine, not even as a lookup of the host's name.
+// must run before the first web engine profile is made, when the engine locks its schemes. From
+// then on every web engine profile the program makes through offTheRecordProfile() sends each
+// request for the site's host to the bundled pages, so none of them leaves the machine, not even
+// as a lookup of the host's name.
 void ServeSitePagesAt(const std::string& siteAddress);
 
 // Puts the site on profile, when ServeSitePagesAt has named one; else does nothing.

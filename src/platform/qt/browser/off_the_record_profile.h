@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 class QWebEnginePage;
 class QWebEngineProfile;
 class QWebEngineView;
@@ -21,16 +23,12 @@ QWebEnginePage* newOffTheRecordPage(QWebEngineView* view);
 // shader that the engine's compositor and the views' scene graph use would be compiled on the
 // processor at each start (the program keeps no shader cache on disk), and drawing through it
 // is no faster than the engine's own software compositor. With a hardware driver the views use
-// OpenGL as before. Decided on the first call (or by prepareWebEngineDrawing); it must come
+// OpenGL as before. Decided on the first call (or by setDrawingDecided); it must come
 // before the first web view shows.
 bool softwareDrawing();
 
-// Called before the application object is made. Puts off making the OpenGL context that Qt
-// shares with the web engine (which loads the OpenGL driver, the longest step of a start) until
-// the engine comes up, after the first window has been painted: Qt and the engine each make it
-// with the application unless one is set already, and this sets one that is not made yet. On an
-// X server without OpenGL hardware it decides for software drawing at once and keeps Qt from
-// loading the OpenGL driver at all, unless QT_XCB_GL_INTEGRATION says otherwise.
-void prepareWebEngineDrawing();
+// What the program decided before the application object was made (prepareWebEngineDrawing in
+// engine_drawing.h), if it did; before the first softwareDrawing().
+void setDrawingDecided(std::optional<bool> software);
 
 }  // namespace brisklet::platform::qt

@@ -1,4 +1,4 @@
-#include "platform/qt/site_pages.h"
+#include "platform/qt/browser/site_pages.h"
 
 #include <QByteArray>
 #include <QUrl>
@@ -7,9 +7,9 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineView>
 
+#include "platform/qt/browser/site_request_interceptor.h"
+#include "platform/qt/browser/site_scheme_handler.h"
 #include "platform/qt/controls/palette_follower.h"
-#include "platform/qt/site_request_interceptor.h"
-#include "platform/qt/site_scheme_handler.h"
 
 namespace brisklet::platform::qt {
 namespace {

@@ -1,16 +1,15 @@
-#include "platform/qt/qt_web_browser_pane.h"
+#include "platform/qt/browser/qt_web_browser_pane.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QMetaObject>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <functional>
 #include <utility>
 
 #include "platform/platform_error.h"
-#include "platform/qt/off_the_record_profile.h"
-#include "platform/qt/site_pages.h"
+#include "platform/qt/browser/web_engine.h"
+#include "platform/qt/browser/web_engine_loader.h"
 
 namespace brisklet::platform::qt {
 namespace {
@@ -66,24 +65,32 @@ void QtWebBrowserPane::Navigate(const std::string& url) {
   location_ = url;
   waiting_ = QUrl::fromUserInput(QString::fromStdString(url));
   if (view_ != nullptr) {
-    view_->load(waiting_);
-  } else if (paintWatch_.isNull()) {
+    webEngine()->load(*view_, waiting_);
+  } else if (paintWatch_.isNull() && problem_ == nullptr) {
     paintWatch_ = new FirstPaintWatch(&widget(), [this] { bringUpView(); });
   }
 }
 
 void QtWebBrowserPane::bringUpView() {
-  // The profile first: it decides how the engine's views draw before the first one is made.
-  offTheRecordProfile();
-  view_ = new QWebEngineView(&widget());
-  view_->setPage(newOffTheRecordPage(view_));
-  ReloadSitePagesOnPaletteChange(*view_);
+  WebEngine* engine = webEngine();
+  if (engine == nullptr) {
+    problem_ = new QLabel(webEngineProblem(), &widget());
+    problem_->setAlignment(Qt::AlignCenter);
+    problem_->setWordWrap(true);
+    problem_->setMargin(8);
+    widget().layout()->addWidget(problem_);
+    problem_->show();
+    return;
+  }
+  view_ = engine->newView(widget());
   widget().layout()->addWidget(view_);
-  view_->load(waiting_);
+  engine->load(*view_, waiting_);
 }
 
 std::string QtWebBrowserPane::LocationURL() const { return location_; }
 
-QWebEngineView* QtWebBrowserPane::view() const { return view_; }
+QWidget* QtWebBrowserPane::view() const { return view_; }
+
+QLabel* QtWebBrowserPane::problem() const { return problem_; }
 
 }  // namespace brisklet::platform::qt

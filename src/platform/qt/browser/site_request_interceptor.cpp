@@ -1,4 +1,4 @@
-#include "platform/qt/site_request_interceptor.h"
+#include "platform/qt/browser/site_request_interceptor.h"
 
 #include <QUrl>
 #include <utility>

@@ -1,11 +1,12 @@
-#include "platform/qt/qt_automation.h"
+#include "platform/qt/browser/qt_automation.h"
 
 #include <QApplication>
 #include <algorithm>
 #include <cctype>
 
 #include "platform/platform_error.h"
-#include "platform/qt/qt_browser_object.h"
+#include "platform/qt/browser/deferred_browser_object.h"
+#include "platform/qt/browser/web_engine_loader.h"
 
 namespace brisklet::platform::qt {
 namespace {
@@ -39,7 +40,12 @@ std::shared_ptr<BrowserObject> QtAutomation::CreateObject(const std::string& cla
   if (!sameClassName(className, kBrowserClass) || qobject_cast<QApplication*>(qApp) == nullptr) {
     cannotCreate();
   }
-  return std::make_shared<QtBrowserObject>();
+  // Without the engine library there is no browser to make, as on a desktop that has none. The
+  // engine itself is loaded at the object's first use.
+  if (!webEngineAvailable()) {
+    cannotCreate();
+  }
+  return std::make_shared<DeferredBrowserObject>();
 }
 
 void QtAutomation::registerRunningObject(const std::string& className,

@@ -1,4 +1,4 @@
-#include "platform/qt/site_scheme_handler.h"
+#include "platform/qt/browser/site_scheme_handler.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "platform/qt/browser_window.h"
+#include "platform/qt/browser/browser_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,8 +19,8 @@
 #include <QWebEngineView>
 
 #include "platform/qt/base/frame_watch.h"
-#include "platform/qt/off_the_record_profile.h"
-#include "platform/qt/site_pages.h"
+#include "platform/qt/browser/off_the_record_profile.h"
+#include "platform/qt/browser/site_pages.h"
 
 namespace brisklet::platform::qt {
 namespace {

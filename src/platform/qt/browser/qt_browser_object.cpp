@@ -1,4 +1,4 @@
-#include "platform/qt/qt_browser_object.h"
+#include "platform/qt/browser/qt_browser_object.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -8,7 +8,7 @@
 
 #include "platform/browser_length.h"
 #include "platform/platform_error.h"
-#include "platform/qt/browser_window.h"
+#include "platform/qt/browser/browser_window.h"
 
 namespace brisklet::platform::qt {
 namespace {
