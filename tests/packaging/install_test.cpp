@@ -162,10 +162,6 @@ TEST_F(InstalledTree, ProgramIsInstalledAndExecutable) {
 TEST_F(InstalledTree, TheWebEngineIsALibraryOfItsOwnBesideTheProgram) {
   const fs::path program = installed("bin/brisklet");
   const fs::path library = installed(BRISKLET_WEB_ENGINE_INSTALL_PATH);
-  if (!BRISKLET_INSTALLS_PROGRAM) {
-    EXPECT_FALSE(fs::exists(library));
-    return;
-  }
   ASSERT_TRUE(fs::is_regular_file(library));
   const fs::path lookedFor = program.parent_path() / "../libexec/brisklet" / library.filename();
   EXPECT_EQ(fs::weakly_canonical(lookedFor), fs::weakly_canonical(library));

@@ -19,6 +19,7 @@
 #include <QWebEngineView>
 
 #include "platform/qt/base/frame_watch.h"
+#include "platform/qt/base/next_turn.h"
 #include "platform/qt/browser/off_the_record_profile.h"
 #include "platform/qt/browser/site_pages.h"
 
@@ -220,7 +221,7 @@ void BrowserWindow::navigate(const QUrl& url) {
   view();
   if (!loadQueued_) {
     loadQueued_ = true;
-    QMetaObject::invokeMethod(this, &BrowserWindow::loadRequested, Qt::QueuedConnection);
+    onNextTurn(this, [this] { loadRequested(); });
   }
 }
 

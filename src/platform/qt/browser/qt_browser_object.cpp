@@ -1,13 +1,13 @@
 #include "platform/qt/browser/qt_browser_object.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QString>
 #include <algorithm>
 #include <utility>
 
 #include "platform/browser_length.h"
 #include "platform/platform_error.h"
+#include "platform/qt/base/next_turn.h"
 #include "platform/qt/browser/browser_window.h"
 
 namespace brisklet::platform::qt {
@@ -70,14 +70,11 @@ const QtBrowserObject::Change* QtBrowserObject::unseen(Member member) const {
 void QtBrowserObject::change(Change change) {
   checkLive();
   if (changes_.empty()) {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [self = weak_from_this()] {
-          if (const std::shared_ptr<QtBrowserObject> object = self.lock()) {
-            object->realise();
-          }
-        },
-        Qt::QueuedConnection);
+    onNextTurn([self = weak_from_this()] {
+      if (const std::shared_ptr<QtBrowserObject> object = self.lock()) {
+        object->realise();
+      }
+    });
   }
   changes_.push_back(std::move(change));
 }

@@ -2,12 +2,12 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QMetaObject>
 #include <QVBoxLayout>
 #include <functional>
 #include <utility>
 
 #include "platform/platform_error.h"
+#include "platform/qt/base/next_turn.h"
 #include "platform/qt/browser/web_engine.h"
 #include "platform/qt/browser/web_engine_loader.h"
 
@@ -28,14 +28,11 @@ class FirstPaintWatch : public QObject {
     if (event->type() == QEvent::Paint && !posted_) {
       posted_ = true;
       watched->removeEventFilter(this);
-      QMetaObject::invokeMethod(
-          this,
-          [this] {
-            std::function<void()> painted = std::move(painted_);
-            deleteLater();
-            painted();
-          },
-          Qt::QueuedConnection);
+      onNextTurn(this, [this] {
+        std::function<void()> painted = std::move(painted_);
+        deleteLater();
+        painted();
+      });
     }
     return false;
   }
