@@ -26,6 +26,8 @@ from desktop import Desktop  # noqa: E402
 from run_e2e import (  # noqa: E402
     CAPTION_PREFIX,
     CLOSERS_CAPTION,
+    CLOSERS_CONTROLS as E2E_CLOSERS_CONTROLS,
+    CONTROLS as E2E_CONTROLS,
     STEP_TIMEOUT,
     TIMER_TITLE,
     TWIPS_PER_PIXEL,
@@ -38,9 +40,14 @@ DEFAULT_SEED = 16
 DEFAULT_ACTIONS = 300
 
 # The generator window's controls that a user can click, as left, top, width, height in twips
-# from the window's client origin (frame contents moved by their frame). Close is left out: it
-# ends the program, which is the monkey's last action.
+# from the window's client origin (frame contents moved by their frame): the end-to-end cases'
+# table and the option boxes it does not click. Close is left out: it ends the program, which is
+# the monkey's last action; Visit Site has its own weight.
+CLOSE_BUTTON = E2E_CONTROLS["cmdClose"]
+VISIT_SITE = E2E_CONTROLS["cmdVisitSite"]
 MAIN_CONTROLS = {
+    **{name: place for name, place in E2E_CONTROLS.items()
+       if name not in ("cmdClose", "cmdVisitSite")},
     "txtFunctionname": (240, 2040, 1335, 285),
     "txtPopupname": (240, 2760, 1335, 285),
     "chkPopupsize": (1920, 1680, 1575, 375),
@@ -67,27 +74,12 @@ MAIN_CONTROLS = {
     "chkResizable": (5880, 3840, 1215, 375),
     "chkDependent": (5880, 4200, 1215, 375),
     "txtPopupURL": (1440, 4200, 3975, 285),
-    "cmdBuildcode": (120, 4800, 1215, 375),
-    "cmdCopycode": (1560, 4800, 1215, 375),
-    "cmdReset": (3000, 4800, 1215, 375),
-    "cmdCloseCodes": (5880, 4800, 1335, 375),
-    "txtHTML": (120, 5280, 7215, 1575),
-    "txtLaunchfromLink": (120, 6960, 1935, 240),
     "chkHints": (6240, 6960, 855, 255),
-    "txtLaunchcode": (120, 7320, 5655, 375),
 }
-CLOSE_BUTTON = (6000, 7320, 1335, 375)
-VISIT_SITE = (4440, 4800, 1215, 375)
 
 CLOSERS_CONTROLS = {
-    "chkCloseWindow": (240, 360, 2055, 255),
-    "chkClosewindowbtn": (3000, 360, 2175, 255),
-    "chkCloseTimer": (6120, 360, 2175, 255),
-    "chkWindowImage": (240, 720, 2535, 375),
-    "chkWindowAnywhere": (3000, 720, 3255, 375),
-    "cmdCopyCode1": (120, 2640, 1575, 375),
+    **E2E_CLOSERS_CONTROLS,
     "cmdCloseWindow": (6720, 2640, 1575, 375),
-    "txtHTML1": (0, 3120, 8415, 3375),
 }
 
 KEYS = ["Tab", "shift+Tab", "Return", "space", "Escape", "Up", "Down", "Left", "Right", "Home",
