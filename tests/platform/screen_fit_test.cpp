@@ -5,6 +5,7 @@
 #include <cctype>
 #include <ostream>
 #include <string>
+#include <vector>
 
 QT_BEGIN_NAMESPACE
 void PrintTo(const QRect& r, std::ostream* os) {
@@ -42,6 +43,56 @@ INSTANTIATE_TEST_SUITE_P(
         // A window scaled by 2 is taller than the area: as tall as the area, at its top.
         Placing{"taller than the area, centred", {0, 0, 992, 1103}, true, {144, 30, 992, 994}},
         Placing{"larger both ways", {-50, -50, 2000, 2000}, false, {0, 30, 1280, 994}}),
+    [](const auto& testInfo) {
+      std::string name = testInfo.param.what;
+      for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      }
+      return name;
+    });
+
+struct Fitting {
+  const char* what;
+  std::vector<ControlDesign> controls;
+  double width;
+  double height;
+};
+
+class ClientForTest : public ::testing::TestWithParam<Fitting> {};
+
+// A form designed 6000 by 4000 twips whose controls keep at least 120 from the near edges.
+TEST_P(ClientForTest, ShowsAllOfEveryControlWithTheFormsMargin) {
+  const Fitting& c = GetParam();
+  FormDesign design{.name = "Fit", .caption = "Fit", .clientWidth = 6000, .clientHeight = 4000};
+  design.controls = c.controls;
+  design.controls.push_back(FrameRow("Frame1", {120, 120, 2000, 1000}));
+  const ClientTwips client = clientFor(design);
+  EXPECT_DOUBLE_EQ(client.width, c.width) << c.what;
+  EXPECT_DOUBLE_EQ(client.height, c.height) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ClientForTest,
+    ::testing::Values(
+        Fitting{"all inside", {LabelRow("lblA", "", {5000, 3000, 900, 900}, "A")}, 6000, 4000},
+        Fitting{"up to the right edge",
+                {LabelRow("lblA", "", {240, 1320, 5760, 255}, "A")},
+                6120,
+                4000},
+        Fitting{"past the bottom", {TextBoxRow("txtA", "", {0, 3120, 5880, 1000}, "")}, 6000, 4240},
+        Fitting{"flush pane past the right",
+                {WebBrowserRow("WebBrowser1", {0, 0, 6030, 1455})},
+                6030,
+                4000},
+        Fitting{"inside a frame, past the frame and the form",
+                {LabelRow("lblA", "Frame1", {120, 240, 7000, 5000}, "A")},
+                6000,
+                4000},
+        Fitting{"the farthest control counts",
+                {LabelRow("lblA", "", {240, 200, 6500, 255}, "A"),
+                 LabelRow("lblB", "", {4000, 200, 2100, 255}, "B")},
+                6860,
+                4000}),
     [](const auto& testInfo) {
       std::string name = testInfo.param.what;
       for (char& ch : name) {
