@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/base/window_placement.h"
+
 QT_BEGIN_NAMESPACE
+void PrintTo(const QPoint& p, std::ostream* os) { *os << p.x() << "," << p.y(); }
 void PrintTo(const QRect& r, std::ostream* os) {
   *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }
@@ -93,6 +96,54 @@ INSTANTIATE_TEST_SUITE_P(
                  LabelRow("lblB", "", {4000, 200, 2100, 255}, "B")},
                 6860,
                 4000}),
+    [](const auto& testInfo) {
+      std::string name = testInfo.param.what;
+      for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      }
+      return name;
+    });
+
+// The generator window centred on that screen, framed with a title bar of 22 pixels.
+const QRect kMainFrame(391, 245, 499, 565);
+const QRect kMainTitle(391, 245, 499, 22);
+
+struct Cascading {
+  const char* what;
+  QSize frame;
+  QRect main;
+  std::vector<QRect> titleBars;
+  QPoint corner;
+};
+
+class CascadedPlaceTest : public ::testing::TestWithParam<Cascading> {};
+
+TEST_P(CascadedPlaceTest, CoversNoTitleBarWhereTheAreaHasRoom) {
+  const Cascading& c = GetParam();
+  EXPECT_EQ(cascadedPlace(c.frame, c.main, c.titleBars, kArea, 22), c.corner) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NewWindows, CascadedPlaceTest,
+    ::testing::Values(
+        Cascading{
+            "under the main window's title bar", {581, 458}, kMainFrame, {kMainTitle}, {413, 267}},
+        Cascading{"past a window already there",
+                  {420, 360},
+                  kMainFrame,
+                  {kMainTitle, {413, 267, 581, 22}},
+                  {435, 289}},
+        Cascading{"no title bars without a window manager",
+                  {420, 360},
+                  {391, 245, 497, 539},
+                  {},
+                  {413, 267}},
+        // No step down from the main window fits: the first one, moved inside the area.
+        Cascading{"main window at the bottom right",
+                  {581, 458},
+                  {900, 700, 380, 324},
+                  {{900, 700, 380, 22}},
+                  {699, 566}}),
     [](const auto& testInfo) {
       std::string name = testInfo.param.what;
       for (char& ch : name) {

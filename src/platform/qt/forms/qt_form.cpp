@@ -16,6 +16,7 @@
 #include "platform/platform_error.h"
 #include "platform/qt/base/next_turn.h"
 #include "platform/qt/base/window_handles.h"
+#include "platform/qt/base/window_placement.h"
 #include "platform/qt/browser/qt_web_browser_pane.h"
 #include "platform/qt/controls/qt_check_box.h"
 #include "platform/qt/controls/qt_command_button.h"
@@ -104,7 +105,10 @@ void QtForm::Show() {
     shown_ = true;
     if (design_.centred) {
       centreOnScreen();
+    } else {
+      placeNewWindow(*window_);
     }
+    noteFormShown(*window_);
   }
   window_->show();
   window_->raise();

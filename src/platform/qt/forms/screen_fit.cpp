@@ -7,10 +7,6 @@
 namespace brisklet::platform::qt {
 namespace {
 
-int clampedStart(int start, int length, int areaStart, int areaLength) {
-  return std::clamp(start, areaStart, areaStart + areaLength - length);
-}
-
 struct Span {
   double start;
   double length;
@@ -43,18 +39,6 @@ ClientTwips clientFor(const FormDesign& design) {
     down.push_back({control.rect.top, control.rect.height});
   }
   return {extentFor(across, design.clientWidth), extentFor(down, design.clientHeight)};
-}
-
-QRect placeWithin(const QRect& frame, const QRect& area, bool centre) {
-  QRect placed(frame.topLeft(), frame.size().boundedTo(area.size()));
-  if (centre) {
-    placed.moveTopLeft(QPoint(area.left() + (area.width() - placed.width()) / 2,
-                              area.top() + (area.height() - placed.height()) / 2));
-  }
-  placed.moveTopLeft(
-      QPoint(clampedStart(placed.left(), placed.width(), area.left(), area.width()),
-             clampedStart(placed.top(), placed.height(), area.top(), area.height())));
-  return placed;
 }
 
 QSize smallestClient(const QSize& designed, const QSize& room) {

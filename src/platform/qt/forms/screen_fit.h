@@ -4,13 +4,9 @@
 #include <QSize>
 
 #include "platform/form_design.h"
+#include "platform/qt/base/window_placement.h"  // placeWithin
 
 namespace brisklet::platform::qt {
-
-// Where a window's frame goes so that all of it lies in the screen's available area: no larger
-// than the area, centred in it when centre is set, else moved only as far as needed to come
-// inside.
-QRect placeWithin(const QRect& frame, const QRect& area, bool centre);
 
 // The client area a form opens with, in twips: as designed, and wider or taller where one of the
 // window's own controls reaches its far edge or lies beyond it, by as much as shows all of that
