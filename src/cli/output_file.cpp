@@ -136,14 +136,16 @@ void WriteWholeFile(const std::string& givenPath, const std::string& bytes) {
   const TemporaryRemovedOnSignals removedOnSignals;
   std::string temporary = path + ".XXXXXX";
   int fd = -1;
+  int error = 0;
   {
     const SignalsHeld held;
     fd = ::mkstemp(temporary.data());
+    error = errno;
     if (fd >= 0) temporaryInWriting = temporary.c_str();
   }
-  if (fd < 0) throw OutputError(failure(givenPath, errno));
+  if (fd < 0) throw OutputError(failure(givenPath, error));
   bool ok = ::fchmod(fd, modeFor(exists ? &existing : nullptr)) == 0 && writeAll(fd, bytes);
-  int error = errno;
+  error = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
     error = errno;
