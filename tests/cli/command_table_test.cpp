@@ -388,11 +388,26 @@ TEST_F(OutputFileTest, ASettingsFileItCannotUseIsBadUsageNotACrash) {
   }
 }
 
+TEST_F(OutputFileTest, ASettingsPipeIsReadToItsEndOrRefusedPastTheLimit) {
+  // bash's <(...) hands over a pipe; `yes` never ends, and is stopped once refused.
+  const std::string printf = "printf '{\"width\": \"7\"}'";
+  const auto small = RunProcess(
+      "/bin/bash", {"-c", std::string(BRISKLET_GEN) + " --settings <(" + printf + ") --emit launch"});
+  EXPECT_EQ(small.ExitCode, 0) << small.Err;
+  EXPECT_THAT(small.Out, ::testing::HasSubstr("','tovaWindow','7','400',"));
+
+  const auto endless =
+      RunProcess("/bin/bash", {"-c", std::string(BRISKLET_GEN) + " --settings <(yes 2>/dev/null)"});
+  EXPECT_EQ(endless.ExitCode, 64);
+  EXPECT_THAT(endless.Err, ::testing::EndsWith(": larger than 4 MiB, too big for a settings file\n"
+                                               "Run 'brisklet-gen --help' for the options.\n"));
+}
+
 TEST_F(OutputFileTest, SizesInASettingsFileMayBeWholeNumbersWrittenWithAFractionOrExponent) {
   write(dir / "sizes.json", R"({"width": 300.0, "height": 3e2, "top": 1.5e1, "left": 20.00})");
   const auto fromFile = RunProcess(BRISKLET_GEN, {"--settings", "sizes.json"}, {}, dir.string());
-  const auto direct = RunProcess(BRISKLET_GEN, {"--width", "300", "--height", "300", "--top", "15",
-                                                "--left", "20"});
+  const auto direct = RunProcess(
+      BRISKLET_GEN, {"--width", "300", "--height", "300", "--top", "15", "--left", "20"});
   EXPECT_EQ(fromFile.ExitCode, 0) << fromFile.Err;
   EXPECT_EQ(fromFile.Out, direct.Out);
 }
