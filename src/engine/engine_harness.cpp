@@ -177,7 +177,8 @@ class RecordingPage : public QWebEnginePage {
   long activity = 0;
   long quietThrough = -1;
   bool ticking = false;
-  QElapsedTimer tickAsked;
+  QElapsedTimer tickAsked;   // since the latest tick was asked
+  QElapsedTimer unanswered;  // since the first tick for this activity was asked
   bool scripted = true;
 
   void touched() {
@@ -187,6 +188,7 @@ class RecordingPage : public QWebEnginePage {
 
   bool quiet() {
     if (!scripted || quietThrough == activity) return true;
+    if (!ticking) unanswered.start();
     if (!ticking || tickAsked.elapsed() >= kTickRetryMs) {
       ticking = true;
       tickAsked.start();
@@ -194,6 +196,10 @@ class RecordingPage : public QWebEnginePage {
     }
     return false;
   }
+
+  // Still in a script of its own: nothing came from the page, not even a tick asked again, for
+  // a while since its latest activity.
+  bool stillRunning() { return !quiet() && unanswered.elapsed() >= 2 * kTickRetryMs; }
 
  protected:
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
@@ -671,18 +677,20 @@ LaunchReport EngineHarness::Impl::run(const LaunchRequest& request) {
   QObject::disconnect(loads);
 
   if (report.Loaded && !spinUntil([&] { return settled(request); }, remaining())) {
-    // A page that never answered is still in a script of its own: that is what it does, and
-    // the report says so. Anything else the run waited for is the harness's failure.
-    report.StillRunning = !launchPage_->quiet();
-    bool waiting = false;
+    // A page that stopped answering is still in a script of its own: that is what it does, and
+    // the report says so. Anything else the run waited for (a page that kept busy, a load that
+    // never ended) is the harness's failure.
+    report.StillRunning = launchPage_->stillRunning();
+    bool running = report.StillRunning;
+    bool waiting = report.Windows.size() < newWindowsAnswered_;
     std::size_t index = 0;
     for (Popup& popup : popups_) {
-      report.Windows[index].StillRunning = !popup.page->quiet();
-      if (!report.Windows[index].StillRunning && (popup.loading || popup.clicking)) waiting = true;
-      ++index;
+      OpenedWindow& window = report.Windows[index++];
+      window.StillRunning = popup.page->stillRunning();
+      running = running || window.StillRunning;
+      if (!window.StillRunning && (popup.loading || popup.clicking)) waiting = true;
     }
-    if (report.Windows.size() < newWindowsAnswered_) waiting = true;
-    if (waiting && report.Failure.empty())
+    if ((waiting || !running) && report.Failure.empty())
       report.Failure = "timed out waiting for the page to settle";
   }
   measurePopups(report);

@@ -64,6 +64,8 @@ pid_t startCheck() {
     const int nowhere = ::open("/dev/null", O_RDWR);
     ::dup2(nowhere, 0);
     ::dup2(nowhere, 1);
+    // As from a terminal, whatever this test was started with.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) ::signal(signal, SIG_DFL);
     // A page that keeps the check busy for as long as it may run.
     const char* argv[] = {BRISKLET_GEN, "--check", "--url", "javascript:while(true){}", nullptr};
     ::execv(BRISKLET_GEN, const_cast<char**>(argv));
