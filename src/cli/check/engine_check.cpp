@@ -184,6 +184,7 @@ AskedGeometry ParseAskedGeometry(const std::string& features) {
 }
 
 std::string DescribeWindow(const FormCheck& check) {
+  if (!check.Got && check.OpenedWindow()) return check.Outcome + " (size and place not measured)";
   if (!check.Got) return check.Outcome;
   return check.Outcome + " " + std::to_string(check.Got->InnerWidth) + " x " +
          std::to_string(check.Got->InnerHeight) + " at left " + std::to_string(check.Got->ScreenX) +

@@ -76,7 +76,8 @@ EngineCheck RunEngineCheck(const GenSettings& settings,
 AskedGeometry ParseAskedGeometry(const std::string& features);
 
 // "popup window 300 x 400 at left 100, top 100" (inner size, screenX and screenY as the window's
-// page saw them), or the outcome alone when no window came or its page did not answer.
+// page saw them), or the outcome alone when no window came, or with "(size and place not
+// measured)" when its page did not answer or it stayed on about:blank.
 std::string DescribeWindow(const FormCheck& check);
 
 }  // namespace brisklet::cli
