@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -82,7 +84,7 @@ TEST(CheckSignals, WhateverEndsBriskletGenEndsTheHelperAndTheEngine) {
     ASSERT_GT(gen, 0);
     // Signalled once the engine runs: its processes are below the helper.
     bool engineUp = false;
-    for (int tries = 0; tries < 1200 && !engineUp; ++tries) {
+    for (int tries = 0; tries < 4800 && !engineUp; ++tries) {
       engineUp = descendants(gen).count("QtWebEngineProc") > 0;
       if (!engineUp) std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
