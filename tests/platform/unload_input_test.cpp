@@ -6,8 +6,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -16,8 +16,6 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "platform/control.h"
 #include "platform/qt/base/next_turn.h"
