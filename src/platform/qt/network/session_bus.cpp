@@ -88,8 +88,8 @@ void startAccessibilityBridge(QDeadlineTimer deadline) {
   QAccessible::isActive();  // the first question about accessibility makes the bridge
   if (cutOff.cut()) {
     std::fputs(
-        "brisklet: the accessibility bus does not answer; starting without support for "
-        "assistive tools.\n",
+        "brisklet: a bus that assistive tools are reached on does not answer; starting without "
+        "support for assistive tools.\n",
         stderr);
   }
 }
