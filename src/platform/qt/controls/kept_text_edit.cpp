@@ -17,15 +17,10 @@ namespace {
 
 constexpr int kContinuesLine = QTextFormat::UserProperty + 1;
 
-// The characters at which Qt's plain text insertion starts a new block (CR LF is one break).
-bool isBlockBreak(QChar c) {
-  return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) ||
-         c == QChar(0xFDD1);
-}
-
-// Where a piece of the line from start to end that starts at from is to end, at most
-// kPieceLength on: after a space or tab near there, where a line would wrap anyway, else at the
-// limit; never inside a character of two units or a cluster of characters drawn as one.
+// Where a piece that starts at from, in a line that runs on to end beyond kPieceLength from it,
+// is to end: after a space or tab in the last quarter of kPieceLength, where a line would wrap
+// anyway, else at kPieceLength; never inside a character of two units or a cluster of
+// characters drawn as one.
 qsizetype pieceEnd(const QString& text, qsizetype from, qsizetype end) {
   const qsizetype limit = from + KeptTextEdit::kPieceLength;
   qsizetype cut = limit;
@@ -54,7 +49,7 @@ QList<qsizetype> pieceStarts(const QString& text) {
   QList<qsizetype> starts;
   qsizetype lineStart = 0;
   for (qsizetype i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && !isBlockBreak(text[i])) {
+    if (i < text.size() && !KeptTextEdit::breaksLine(text[i])) {
       continue;
     }
     for (qsizetype from = lineStart; i - from > KeptTextEdit::kPieceLength;) {
@@ -67,6 +62,11 @@ QList<qsizetype> pieceStarts(const QString& text) {
 }
 
 }  // namespace
+
+bool KeptTextEdit::breaksLine(QChar c) {
+  return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) ||
+         c == QChar(0xFDD1);
+}
 
 KeptTextEdit::KeptTextEdit(std::function<QString()> keptSelection,
                            std::function<QString(QString, qsizetype)> fitInsert,
@@ -120,6 +120,7 @@ void KeptTextEdit::showText(const QString& text) {
   pieced_ = !starts.isEmpty();
   if (!pieced_) {
     setPlainText(text);
+    removedAt_ = -1;
     return;
   }
   // The breaks go in as line feeds, and the blocks after them are then marked; a break's place
@@ -301,6 +302,13 @@ void KeptTextEdit::keyPressEvent(QKeyEvent* event) {
   cutGrownBlock();
 }
 
+void KeptTextEdit::inputMethodEvent(QInputMethodEvent* event) {
+  QPlainTextEdit::inputMethodEvent(event);
+  if (event->preeditString().isEmpty()) {  // a composition is shown in the block's layout
+    cutGrownBlock();
+  }
+}
+
 void KeptTextEdit::cutGrownBlock() {
   const QTextBlock block = textCursor().block();
   if (block.length() - 1 <= 2 * kPieceLength) {
@@ -363,7 +371,7 @@ void KeptTextEdit::insertInPieces(QTextCursor& cursor, const QString& text) {
   qsizetype from = 0;
   for (qsizetype i = 0; i <= text.size(); ++i) {
     const bool pieceStart = nextStart != starts.end() && *nextStart == i;
-    if (i < text.size() && !pieceStart && !isBlockBreak(text[i])) {
+    if (i < text.size() && !pieceStart && !KeptTextEdit::breaksLine(text[i])) {
       continue;
     }
     if (i > from) {

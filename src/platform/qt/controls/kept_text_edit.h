@@ -29,6 +29,9 @@ class KeptTextEdit : public QPlainTextEdit {
   // millisecond.
   static constexpr qsizetype kPieceLength = 4096;
 
+  // The characters at which Qt's plain text insertion starts a new block (CR LF is one break).
+  static bool breaksLine(QChar c);
+
   // fitInsert is given a text about to be pasted or dropped and the number of characters the
   // selection it replaces holds; it returns what goes in.
   // lineBreakAt tells whether the kept text holds a line break at a position of text() (as it
@@ -56,6 +59,7 @@ class KeptTextEdit : public QPlainTextEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;

@@ -224,12 +224,7 @@ QString MultiLineTextBoxEditor::fitInsert(QString text, qsizetype replaced) {
 bool MultiLineTextBoxEditor::keptLineBreakAt(int shownPosition) const {
   const QString& text = kept_.text();
   const int at = kept_.keptPosition(shownPosition);
-  if (at >= text.size()) {
-    return false;
-  }
-  const QChar c = text[at];
-  return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) ||
-         c == QChar(0xFDD1);
+  return at < text.size() && KeptTextEdit::breaksLine(text[at]);
 }
 
 QString MultiLineTextBoxEditor::keptSelection() const {
