@@ -143,10 +143,12 @@ void KeptTextEdit::showText(const QString& text) {
   setPlainText(broken);
   document()->setUndoRedoEnabled(false);
   QTextCursor cursor(document());
+  cursor.beginEditBlock();  // the layout hears of the marks once
   for (const int position : marked) {
     cursor.setPosition(position);
     cursor.setBlockFormat(pieceFormat_);
   }
+  cursor.endEditBlock();
   document()->setUndoRedoEnabled(true);
   removedAt_ = -1;
 }
