@@ -11,6 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
 #include <functional>
@@ -522,6 +525,49 @@ TEST_F(TextBoxTest, SelectionFromWhereALineOrAPieceStartsDeletedKeepsTheBreakBef
       QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
       expectSameText(QString::fromStdString(box.Text()), text);
     }
+  }
+}
+
+// A piece the user emptied (selected from its start to its end, as a mouse may, and deleted)
+// stays a block of its own with no text; BackSpace and Delete beside it still act on the
+// character of the text beside the caret.
+TEST_F(TextBoxTest, BackSpaceAndDeleteBesideAnEmptiedPieceActOnTheKeptText) {
+  const QString line = longText(10'000);
+  const QString text = QStringLiteral("head\r\n") + line + QStringLiteral("\r\ntail");
+  const struct {
+    const char* what;
+    int emptied;  // block of the document: 1 the line's first piece, 2 its second
+    int caret;    // block the caret goes to the start of
+    Qt::Key key;
+    int removedAt;  // in the text left after the piece was emptied
+    int removed;
+  } cases[] = {
+      {"Delete in the emptied first piece", 1, 1, Qt::Key_Delete, 6, 1},
+      {"BackSpace in the emptied first piece takes the line break", 1, 1, Qt::Key_Backspace, 4, 2},
+      {"BackSpace after the emptied second piece", 2, 3, Qt::Key_Backspace, 6 + 4095, 1},
+      {"BackSpace in the emptied second piece", 2, 2, Qt::Key_Backspace, 6 + 4095, 1},
+      {"Delete in the emptied second piece", 2, 2, Qt::Key_Delete, 6 + 4096, 1},
+  };
+  TextBox& box = form->textBox("txtMulti");
+  auto* editor = widget<QPlainTextEdit>("txtMulti");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    box.setText("");
+    box.setText(text.toStdString());
+    editor->setFocus();
+    QApplication::processEvents();
+    const QTextBlock emptied = editor->document()->findBlockByNumber(c.emptied);
+    ASSERT_EQ(emptied.length() - 1, 4096);
+    QTextCursor select(emptied);
+    select.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    editor->setTextCursor(select);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    const QString left = QString(text).remove(6 + 4096 * (c.emptied - 1), 4096);
+    expectSameText(QString::fromStdString(box.Text()), left);
+    editor->setTextCursor(QTextCursor(editor->document()->findBlockByNumber(c.caret)));
+    QTest::keyClick(editor, c.key);
+    expectSameText(QString::fromStdString(box.Text()),
+                   QString(left).remove(c.removedAt, c.removed));
   }
 }
 

@@ -259,27 +259,24 @@ void KeptTextEdit::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete: {
       const bool back = event->key() == Qt::Key_Backspace;
-      if (cursor.hasSelection() || !(back ? atPieceStart : atPieceEnd)) {
+      const QTextBlock beyond = back ? cursor.block().previous() : cursor.block().next();
+      if (cursor.hasSelection() || !beyond.isValid() ||
+          !(back ? cursor.atBlockStart() : cursor.atBlockEnd())) {
         break;
       }
       if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        // A word's deletion starts on the other side of the break.
-        cursor.movePosition(back ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter);
-        setTextCursor(cursor);
+        if (back ? atPieceStart : atPieceEnd) {
+          // A word's deletion starts on the other side of the break.
+          cursor.movePosition(back ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter);
+          setTextCursor(cursor);
+        }
         break;
       }
-      // The break between the pieces goes (the text is the same), then the character beside,
-      // as Qt's editor deletes it: one undo step for both. Qt is not handed the key inside the
-      // edit, as it would act on the layout of the pieces before the merge.
+      // Qt is not handed the key inside the edit, as it would act on the layout of the blocks
+      // before the merge.
       const QScopedValueRollback<bool> own(ownEdit_, true);
       cursor.beginEditBlock();
-      if (back) {
-        cursor.deletePreviousChar();
-        cursor.deletePreviousChar();
-      } else {
-        cursor.deleteChar();
-        cursor.deleteChar();
-      }
+      deleteAcrossBreak(cursor, back);
       cursor.endEditBlock();
       setTextCursor(cursor);
       ensureCursorVisible();
@@ -302,6 +299,41 @@ void KeptTextEdit::keyPressEvent(QKeyEvent* event) {
   }
   QPlainTextEdit::keyPressEvent(event);
   cutGrownBlock();
+}
+
+void KeptTextEdit::deleteAcrossBreak(QTextCursor& cursor, bool back) {
+  for (;;) {
+    const QTextBlock first = back ? cursor.block().previous() : cursor.block();
+    const QTextBlock second = back ? cursor.block() : cursor.block().next();
+    if (!first.isValid() || !second.isValid()) {
+      return;  // nothing before the start, or after the end
+    }
+    const bool pieceBreak = continuesLine(second);
+    // The joined block starts where the first did, with the break before it; Qt keeps the
+    // format of the second when the first is empty.
+    const QTextBlockFormat format = first.blockFormat();
+    if (back) {
+      cursor.deletePreviousChar();
+    } else {
+      cursor.deleteChar();
+    }
+    if (cursor.blockFormat() != format) {
+      cursor.setBlockFormat(format);
+    }
+    if (!pieceBreak) {
+      return;  // the line break was the character
+    }
+    // A break between pieces is no character: the one beside it goes, or, where the piece on
+    // that side was empty, the one beyond the next break.
+    if (!(back ? cursor.atBlockStart() : cursor.atBlockEnd())) {
+      if (back) {
+        cursor.deletePreviousChar();
+      } else {
+        cursor.deleteChar();
+      }
+      return;
+    }
+  }
 }
 
 void KeptTextEdit::inputMethodEvent(QInputMethodEvent* event) {

@@ -67,6 +67,9 @@ class KeptTextEdit : public QPlainTextEdit {
  private:
   // The block is a piece that continues the line of the block before it.
   bool continuesLine(const QTextBlock& block) const;
+  // BackSpace (back) or Delete at the start or end of a block, with no selection: deletes the
+  // character of the text beside the cursor, stepping over breaks between pieces.
+  void deleteAcrossBreak(QTextCursor& cursor, bool back);
   // Inserts text at cursor, its long lines in pieces.
   void insertInPieces(QTextCursor& cursor, const QString& text);
   // Cuts the block the user is editing into pieces once it has grown past two pieces' length,
