@@ -11,12 +11,16 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
 #include <functional>
 #include <string>
 
 #include "platform/qt/controls/cut_notice.h"
+#include "platform/qt/controls/kept_text_edit.h"
 #include "sample_form.h"
 
 namespace brisklet::platform::qt {
@@ -188,7 +192,9 @@ TEST_F(TextBoxTest, WordLongerThanThousandsOfCharactersIsWrappedAnywhere) {
     box.setText(c.text);
     QApplication::processEvents();
     EXPECT_EQ(editor->wordWrapMode(), c.wrap);
-    EXPECT_EQ(editor->toPlainText().size(), QString::fromStdString(c.text).remove(u'\r').size());
+    // The editor holds the whole text; a long line is in pieces, whose breaks are no part of it.
+    EXPECT_EQ(static_cast<KeptTextEdit*>(editor)->text().size(),
+              QString::fromStdString(c.text).remove(u'\r').size());
     EXPECT_EQ(box.Text(), c.text);
   }
 }
@@ -330,6 +336,238 @@ TEST_F(TextBoxTest, UsersEditOfALongLineKeepsTheWholeText) {
       EXPECT_EQ(changes, edit.changes);
       box.onChange = nullptr;
     }
+  }
+}
+
+// A key at the place where the multi-line editor starts a piece of a long line: each of the
+// keys that step over the break between pieces still acts on one character of the kept text.
+struct PieceKeys {
+  const char* keys;
+  std::function<void(QWidget* editor)> press;
+  // The text and the selection expected, from the text and the caret's place before.
+  std::function<QString(const QString& text, int at, int next)> result;
+  std::function<int(int at, int next)> selStart;
+  std::function<int(int at, int next)> selLength;
+  QString copied;  // what Ctrl+C left on the clipboard, if the keys copy ("" for none)
+};
+
+void click(QWidget* editor, Qt::Key key, int times = 1,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  for (int i = 0; i < times; ++i) {
+    QTest::keyClick(editor, key, modifiers);
+  }
+}
+
+void paste(QWidget* editor, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  click(editor, Qt::Key_V, 1, Qt::ControlModifier);
+}
+
+TEST_F(TextBoxTest, KeysWherePiecesOfALongLineMeetActOnTheKeptText) {
+  const auto none = [](int, int) { return 0; };
+  const QString pasted = longText(9000) + QStringLiteral("\r\n") + longText(5000);
+  const PieceKeys cases[] = {
+      {"BackSpace",
+       [](QWidget* e) { click(e, Qt::Key_Backspace); },
+       [](const QString& t, int at, int) { return QString(t).remove(at - 1, 1); },
+       [](int at, int) { return at - 1; },
+       none,
+       {}},
+      {"Delete",
+       [](QWidget* e) { click(e, Qt::Key_Delete); },
+       [](const QString& t, int at, int next) { return QString(t).remove(at, next - at); },
+       [](int at, int) { return at; },
+       none,
+       {}},
+      {"Left, q",
+       [](QWidget* e) { click(e, Qt::Key_Left), click(e, Qt::Key_Q); },
+       [](const QString& t, int at, int) { return QString(t).insert(at - 1, u'q'); },
+       [](int at, int) { return at; },
+       none,
+       {}},
+      {"Right, q",
+       [](QWidget* e) { click(e, Qt::Key_Right), click(e, Qt::Key_Q); },
+       [](const QString& t, int, int next) { return QString(t).insert(next, u'q'); },
+       [](int, int next) { return next + 1; },
+       none,
+       {}},
+      {"q",
+       [](QWidget* e) { click(e, Qt::Key_Q); },
+       [](const QString& t, int at, int) { return QString(t).insert(at, u'q'); },
+       [](int at, int) { return at + 1; },
+       none,
+       {}},
+      {"Left 3, Delete 10",
+       [](QWidget* e) { click(e, Qt::Key_Left, 3), click(e, Qt::Key_Delete, 10); },
+       [](const QString& t, int at, int next) {
+         return QString(t).remove(at - 3, 10 + (next - at - 1));  // a pair goes with one key
+       },
+       [](int at, int) { return at - 3; },
+       none,
+       {}},
+      {"Left, Shift+Right 2, Ctrl+C",
+       [](QWidget* e) {
+         click(e, Qt::Key_Left), click(e, Qt::Key_Right, 2, Qt::ShiftModifier);
+         click(e, Qt::Key_C, 1, Qt::ControlModifier);
+       },
+       [](const QString& t, int, int) { return t; }, [](int at, int) { return at - 1; },
+       [](int at, int next) { return next + 1 - at; }, QStringLiteral("copied")},
+      {"Return",
+       [](QWidget* e) { click(e, Qt::Key_Return); },
+       [](const QString& t, int at, int) { return QString(t).insert(at, QStringLiteral("\r\n")); },
+       [](int at, int) { return at + 2; },
+       none,
+       {}},
+      {"Return, BackSpace",
+       [](QWidget* e) { click(e, Qt::Key_Return), click(e, Qt::Key_Backspace); },
+       [](const QString& t, int, int) { return t; },
+       [](int at, int) { return at; },
+       none,
+       {}},
+      {"BackSpace, Ctrl+Z",
+       [](QWidget* e) { click(e, Qt::Key_Backspace), click(e, Qt::Key_Z, 1, Qt::ControlModifier); },
+       [](const QString& t, int, int) { return t; },
+       [](int at, int) { return at; },
+       none,
+       {}},
+      {"paste of a long line and a CR LF",
+       [&](QWidget* e) { paste(e, pasted); },
+       [&](const QString& t, int at, int) { return QString(t).insert(at, pasted); },
+       [&](int at, int) { return at + static_cast<int>(pasted.size()); },
+       none,
+       {}},
+      {"the same, Ctrl+Z",
+       [&](QWidget* e) { paste(e, pasted), click(e, Qt::Key_Z, 1, Qt::ControlModifier); },
+       [](const QString& t, int, int) { return t; },
+       [](int at, int) { return at; },
+       none,
+       {}},
+      {"ten pastes of a thousand letters, BackSpace 2",
+       [](QWidget* e) {
+         for (int i = 0; i < 10; ++i) paste(e, longText(1000));
+         click(e, Qt::Key_Backspace, 2);
+       },
+       [](const QString& t, int at, int) {
+         QString typed;
+         for (int i = 0; i < 10; ++i) typed += longText(1000);
+         return QString(t).insert(at, typed.left(9998));
+       },
+       [](int at, int) { return at + 9998; },
+       none,
+       {}},
+  };
+  const QString line = longText(10'000);
+  QString withPair = line;
+  withPair.replace(4095, 2, QString::fromUtf8("\xF0\x9F\x98\x80"));
+  const QString texts[] = {QStringLiteral("head\r\n") + line + QStringLiteral("\r\ntail"),
+                           QStringLiteral("head\r\n") + withPair + QStringLiteral("\r\ntail")};
+  TextBox& box = form->textBox("txtMulti");
+  auto* editor = widget<QPlainTextEdit>("txtMulti");
+  for (const QString& text : texts) {
+    for (const PieceKeys& c : cases) {
+      SCOPED_TRACE(testing::Message()
+                   << (&text == texts ? "letters, " : "a pair at the cut, ") << c.keys);
+      box.setText("");  // so that the text is shown afresh after an edit that left it as it was
+      box.setText(text.toStdString());
+      QApplication::processEvents();
+      // The first piece of the long line ends before its 4097th character, or before a
+      // character of two units there.
+      const int at = 6 + (text[6 + 4095].isHighSurrogate() ? 4095 : 4096);
+      const int next = at + (text[at].isHighSurrogate() ? 2 : 1);
+      box.setSelStart(at);
+      editor->setFocus();
+      QApplication::processEvents();
+      ASSERT_TRUE(editor->textCursor().atBlockStart());  // where a piece starts
+      QGuiApplication::clipboard()->clear();
+      c.press(editor);
+      const QString expected = c.result(text, at, next);
+      expectSameText(QString::fromStdString(box.Text()), expected);
+      EXPECT_EQ(box.SelStart(), c.selStart(at, next));
+      EXPECT_EQ(box.SelLength(), c.selLength(at, next));
+      if (!c.copied.isEmpty()) {
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), text.mid(at - 1, next + 1 - at));
+      }
+      click(editor, Qt::Key_A, 1, Qt::ControlModifier);
+      click(editor, Qt::Key_C, 1, Qt::ControlModifier);
+      expectSameText(QGuiApplication::clipboard()->text(), expected);
+    }
+  }
+}
+
+// Qt keeps, when text from the start of a block through a break goes, the format of the block
+// where the removal ends: a piece where a line started, or a line where a piece went on.
+TEST_F(TextBoxTest, SelectionFromWhereALineOrAPieceStartsDeletedKeepsTheBreakBeforeIt) {
+  const QString text = QStringLiteral("head\r\n") + longText(10'000) + QStringLiteral("\r\ntail");
+  const struct {
+    const char* what;
+    int start;
+    int length;
+  } cases[] = {
+      {"from the line's start into its second piece", 6, 5000},
+      {"from the second piece's start into the next line", 6 + 4096, 10'000 - 4096 + 2 + 2},
+      {"from the second piece's start to the third's", 6 + 4096, 4096},
+  };
+  TextBox& box = form->textBox("txtMulti");
+  auto* editor = widget<QPlainTextEdit>("txtMulti");
+  for (const auto& c : cases) {
+    for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Q}) {
+      SCOPED_TRACE(testing::Message() << c.what << (key == Qt::Key_Q ? ", typed over" : ""));
+      box.setText("");
+      box.setText(text.toStdString());
+      box.setSelStart(c.start);
+      box.setSelLength(c.length);
+      editor->setFocus();
+      QApplication::processEvents();
+      QTest::keyClick(editor, key);
+      const QString expected = QString(text).replace(
+          c.start, c.length, key == Qt::Key_Q ? QStringLiteral("q") : QString());
+      expectSameText(QString::fromStdString(box.Text()), expected);
+      QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+      expectSameText(QString::fromStdString(box.Text()), text);
+    }
+  }
+}
+
+// A piece the user emptied (selected from its start to its end, as a mouse may, and deleted)
+// stays a block of its own with no text; BackSpace and Delete beside it still act on the
+// character of the text beside the caret.
+TEST_F(TextBoxTest, BackSpaceAndDeleteBesideAnEmptiedPieceActOnTheKeptText) {
+  const QString line = longText(10'000);
+  const QString text = QStringLiteral("head\r\n") + line + QStringLiteral("\r\ntail");
+  const struct {
+    const char* what;
+    int emptied;  // block of the document: 1 the line's first piece, 2 its second
+    int caret;    // block the caret goes to the start of
+    Qt::Key key;
+    int removedAt;  // in the text left after the piece was emptied
+    int removed;
+  } cases[] = {
+      {"Delete in the emptied first piece", 1, 1, Qt::Key_Delete, 6, 1},
+      {"BackSpace in the emptied first piece takes the line break", 1, 1, Qt::Key_Backspace, 4, 2},
+      {"BackSpace after the emptied second piece", 2, 3, Qt::Key_Backspace, 6 + 4095, 1},
+      {"BackSpace in the emptied second piece", 2, 2, Qt::Key_Backspace, 6 + 4095, 1},
+      {"Delete in the emptied second piece", 2, 2, Qt::Key_Delete, 6 + 4096, 1},
+  };
+  TextBox& box = form->textBox("txtMulti");
+  auto* editor = widget<QPlainTextEdit>("txtMulti");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    box.setText("");
+    box.setText(text.toStdString());
+    editor->setFocus();
+    QApplication::processEvents();
+    const QTextBlock emptied = editor->document()->findBlockByNumber(c.emptied);
+    ASSERT_EQ(emptied.length() - 1, 4096);
+    QTextCursor select(emptied);
+    select.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    editor->setTextCursor(select);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    const QString left = QString(text).remove(6 + 4096 * (c.emptied - 1), 4096);
+    expectSameText(QString::fromStdString(box.Text()), left);
+    editor->setTextCursor(QTextCursor(editor->document()->findBlockByNumber(c.caret)));
+    QTest::keyClick(editor, c.key);
+    expectSameText(QString::fromStdString(box.Text()),
+                   QString(left).remove(c.removedAt, c.removed));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/platform_error.h"
+#include "platform/qt/controls/command_key_filter.h"
 #include "platform/qt/controls/palette_follower.h"
 #include "platform/qt/controls/system_colours.h"
 #include "platform/system_colours.h"
@@ -33,6 +34,7 @@ QtTextBox::QtTextBox(const ControlDesign& design, QWidget* parent, TwipsScale sc
   if (editor_->showsPart()) {
     deferred_->scheduleBeforeInput();
   }
+  new CommandKeyFilter(&widget());
   auto clicked = [this] {
     if (onClick) {
       onClick();

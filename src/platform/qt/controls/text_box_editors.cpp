@@ -154,7 +154,7 @@ MultiLineTextBoxEditor::MultiLineTextBoxEditor(const ControlDesign& design, QWid
       edit_(new KeptTextEdit(
           [this] { return keptSelection(); },
           [this](QString text, qsizetype replaced) { return fitInsert(std::move(text), replaced); },
-          parent)) {
+          [this](int shownPosition) { return keptLineBreakAt(shownPosition); }, parent)) {
   edit_->setStyle(ControlStyle::instance());
   edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -185,28 +185,30 @@ void MultiLineTextBoxEditor::showText(bool /*forInput*/) {
     edit_->clear();  // so that the old text is not laid out again in the new mode
     edit_->setWordWrapMode(wrap);
   }
-  edit_->setPlainText(shown);
+  edit_->showText(shown);
 }
 
 void MultiLineTextBoxEditor::showSelection() {
   QTextCursor cursor(edit_->document());
-  cursor.setPosition(kept_.shownPosition(kept_.selStart()));
-  cursor.setPosition(kept_.shownPosition(kept_.selStart() + kept_.selLength()),
-                     QTextCursor::KeepAnchor);
+  cursor.setPosition(edit_->documentPosition(kept_.shownPosition(kept_.selStart())));
+  cursor.setPosition(
+      edit_->documentPosition(kept_.shownPosition(kept_.selStart() + kept_.selLength())),
+      QTextCursor::KeepAnchor);
   edit_->setTextCursor(cursor);
 }
 
 TextBoxEditor::Edit MultiLineTextBoxEditor::takeEdit() {
-  return {KeptText::fromParagraphs(edit_->document()->toRawText())};
+  edit_->keepBreakBeforeEdit();
+  return {KeptText::fromParagraphs(edit_->text())};
 }
 
 std::pair<int, int> MultiLineTextBoxEditor::shownSelection() const {
   const QTextCursor cursor = edit_->textCursor();
-  return {cursor.selectionStart(), cursor.selectionEnd()};
+  return {edit_->textPosition(cursor.selectionStart()), edit_->textPosition(cursor.selectionEnd())};
 }
 
 QString MultiLineTextBoxEditor::fitInsert(QString text, qsizetype replaced) {
-  const qsizetype held = edit_->document()->characterCount() - 1 - replaced;
+  const qsizetype held = edit_->textLength() - replaced;
   const qsizetype limit = kept_.userLimit(kUserLimit);
   if (held + text.size() > limit) {
     text = leftWhole(text, limit - held);
@@ -219,9 +221,16 @@ QString MultiLineTextBoxEditor::fitInsert(QString text, qsizetype replaced) {
   return text;
 }
 
+bool MultiLineTextBoxEditor::keptLineBreakAt(int shownPosition) const {
+  const QString& text = kept_.text();
+  const int at = kept_.keptPosition(shownPosition);
+  return at < text.size() && KeptTextEdit::breaksLine(text[at]);
+}
+
 QString MultiLineTextBoxEditor::keptSelection() const {
   const QTextCursor cursor = edit_->textCursor();
-  return kept_.keptBetween(cursor.selectionStart(), cursor.selectionEnd());
+  return kept_.keptBetween(edit_->textPosition(cursor.selectionStart()),
+                           edit_->textPosition(cursor.selectionEnd()));
 }
 
 }  // namespace brisklet::platform::qt

@@ -114,6 +114,8 @@ class MultiLineTextBoxEditor : public TextBoxEditor {
   QString fitInsert(QString text, qsizetype replaced);
   // The part of the kept text that the editor's selection covers, for its copy and drag.
   QString keptSelection() const;
+  // The kept text has a line break at a position of the editor's text without its pieces.
+  bool keptLineBreakAt(int shownPosition) const;
 
   KeptTextEdit* edit_;
 };
