@@ -78,7 +78,8 @@ def case_tree(program):
     program.act(program.find(window, "push button", "Close Codes"), "Press")
     closers = program.frame(CLOSERS_CAPTION)
     for name in ("Close Window Link", "Close Window Button", "Close Window Timer",
-                 "Image to close a Link", "Click Anywhere to Close a Popup"):
+                 "Image to close a Link", "Click Anywhere to Close a Popup",
+                 "Modern Code (strict CSP)"):
         program.find(closers, "check box", name)
     unnamed = unnamed_controls(program, closers)
     if unnamed:
