@@ -192,7 +192,8 @@ TEST(MenuHintTest, IsTheItemsAccessibleDescriptionAndTooltip) {
     descriptions[face->child(i)->text(QAccessible::Name)] =
         face->child(i)->text(QAccessible::Description);
   }
-  EXPECT_EQ(descriptions[QStringLiteral("On Load")], QStringLiteral("Blocked by today's browsers."));
+  EXPECT_EQ(descriptions[QStringLiteral("On Load")],
+            QStringLiteral("Blocked by today's browsers."));
   EXPECT_EQ(descriptions[QStringLiteral("Standard Link")], QString());
 }
 

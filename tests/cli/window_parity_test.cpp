@@ -217,8 +217,7 @@ TEST_F(CloserWindowParity, ModernClosersAreTheCommandsModernTexts) {
       << "clearing the mark writes the classic closer again";
 }
 
-class CloserTimerParity : public CloserWindowParity,
-                          public ::testing::WithParamInterface<bool> {};
+class CloserTimerParity : public CloserWindowParity, public ::testing::WithParamInterface<bool> {};
 
 // The timer keeps its limits in both styles: the same answers accepted, refused or ignored.
 TEST_P(CloserTimerParity, TimerAnswersAreJudgedAsTheWindowJudgesThem) {

@@ -84,32 +84,28 @@ void Davuvirav::chkCloseWindow_Click() {
   const DavuviravControls& c = *controls_;
   fixedBoxClick(c.chkCloseWindow,
                 {c.chkClosewindowbtn, c.chkCloseTimer, c.chkWindowImage, c.chkWindowAnywhere},
-                &LinkInstruction, &LinkSnippet,
-                gen::ModernCloser::Link);
+                &LinkInstruction, &LinkSnippet, gen::ModernCloser::Link);
 }
 
 void Davuvirav::chkClosewindowbtn_Click() {
   const DavuviravControls& c = *controls_;
   fixedBoxClick(c.chkClosewindowbtn,
                 {c.chkCloseWindow, c.chkCloseTimer, c.chkWindowImage, c.chkWindowAnywhere},
-                &ButtonInstruction, &ButtonSnippet,
-                gen::ModernCloser::Button);
+                &ButtonInstruction, &ButtonSnippet, gen::ModernCloser::Button);
 }
 
 void Davuvirav::chkWindowImage_Click() {
   const DavuviravControls& c = *controls_;
   fixedBoxClick(c.chkWindowImage,
                 {c.chkClosewindowbtn, c.chkCloseTimer, c.chkCloseWindow, c.chkWindowAnywhere},
-                &ImageInstruction, &ImageSnippet,
-                gen::ModernCloser::Image);
+                &ImageInstruction, &ImageSnippet, gen::ModernCloser::Image);
 }
 
 void Davuvirav::chkWindowAnywhere_Click() {
   const DavuviravControls& c = *controls_;
   fixedBoxClick(c.chkWindowAnywhere,
                 {c.chkClosewindowbtn, c.chkCloseTimer, c.chkCloseWindow, c.chkWindowImage},
-                &AnywhereInstruction, &AnywhereSnippet,
-                gen::ModernCloser::Page);
+                &AnywhereInstruction, &AnywhereSnippet, gen::ModernCloser::Page);
 }
 
 // One of the four boxes with a fixed snippet: it clears the others, in the order given, and
