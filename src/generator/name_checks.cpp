@@ -25,6 +25,22 @@ constexpr std::string_view kNotAScriptName =
 constexpr std::string_view kSpaceInWindowName = "Window names cannot contain spaces.";
 constexpr std::string_view kRefusedCharsInWindowName =
     "Window names cannot contain special characters.";
+constexpr std::string_view kTargetWindowName =
+    "Window names cannot be _self, _parent or _top: the link would open no popup and replace "
+    "your page or its frame.";
+
+// The names window.open() takes as targets, in any case: the launch then opens no popup and
+// the address replaces the author's own page or the frame it is in.
+constexpr std::string_view kTargetNames[] = {"_self", "_parent", "_top"};
+
+bool isTargetName(std::string_view name) {
+  return std::any_of(std::begin(kTargetNames), std::end(kTargetNames), [name](auto target) {
+    return name.size() == target.size() &&
+           std::equal(name.begin(), name.end(), target.begin(), [](char a, char b) {
+             return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+           });
+  });
+}
 
 constexpr std::string_view kNotANumber = " must be a number, such as 300, -20 or 12.5.";
 
@@ -124,6 +140,10 @@ CheckAnswer ValidatePopupSettings(PopupForm& form) {
   }
   if (!IsValidString(windowName, InvalidNameChars) || !IsSnippetName(windowName)) {
     form.showMessage(std::string(kRefusedCharsInWindowName));
+    return CheckAnswer::Stop;
+  }
+  if (isTargetName(windowName)) {
+    form.showMessage(std::string(kTargetWindowName));
     return CheckAnswer::Stop;
   }
   for (const NumberBox& box : kNumberBoxes) {

@@ -37,7 +37,9 @@ enum class CheckAnswer { GoOn, Stop };
 //   3. empty window name: warning only, go on;
 //   4. window name trimmed of spaces and written back (always); a space inside: message, Stop;
 //   5. trimmed window name with an InvalidNameChars character, a double quote or a control
-//      character: message, Stop;
+//      character: message, Stop; then "_self", "_parent" or "_top" in any case, which
+//      window.open() takes as the page itself or its frames: message, Stop ("_blank", a new
+//      window at every click, goes on);
 //   6. Width, Height, Top, Left in turn (after the empty-box refill): not IsNumberText:
 //      message naming the box, Stop.
 CheckAnswer ValidatePopupSettings(PopupForm& form);

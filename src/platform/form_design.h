@@ -84,6 +84,9 @@ struct MenuDesign {
   std::string parent;
   bool visible = true;
   bool checked = false;
+  // What a user should know before choosing the item, said where the choice is made: its
+  // tooltip in the menu and its description for assistive tools; "" for none.
+  std::string hint;
 };
 
 MenuDesign MenuRow(std::string name, std::string caption, std::string parent, bool visible,

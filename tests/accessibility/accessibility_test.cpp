@@ -4,9 +4,11 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <map>
 #include <memory>
 
 #include "platform/form.h"
@@ -166,6 +168,33 @@ TEST_F(KeyboardTest, HintIsTheAccessibleDescriptionWhileItsTipLives) {
 
   ASSERT_TRUE(tooltips.DestroyWindow(tip));
   EXPECT_EQ(accessible(box, QAccessible::Description), QString());
+}
+
+// A menu item's hint is what assistive tools read as its description, and the menu shows it as
+// the item's tooltip; an item without one has none.
+TEST(MenuHintTest, IsTheItemsAccessibleDescriptionAndTooltip) {
+  FormDesign design{.name = "Menus", .caption = "Menus", .clientWidth = 3000, .clientHeight = 1000};
+  design.menus = {MenuRow("mnuLaunch", "Launch Mode", "", false, false),
+                  MenuRow("mnuOnLoad", "On Load", "mnuLaunch", true, false),
+                  MenuRow("mnuLink", "Standard Link", "mnuLaunch", true, true)};
+  design.menus[1].hint = "Blocked by today's browsers.";
+  QtFormFactory factory;
+  const std::unique_ptr<Form> form = factory.CreateForm(design);
+  form->Show();
+  QAccessible::setActive(true);
+  auto* menu = static_cast<QtForm&>(*form).window()->findChild<QMenu*>(QStringLiteral("mnuLaunch"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->toolTipsVisible());
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+  ASSERT_NE(face, nullptr);
+  std::map<QString, QString> descriptions;
+  for (int i = 0; i < face->childCount(); ++i) {
+    descriptions[face->child(i)->text(QAccessible::Name)] =
+        face->child(i)->text(QAccessible::Description);
+  }
+  EXPECT_EQ(descriptions[QStringLiteral("On Load")],
+            QStringLiteral("Blocked by today's browsers."));
+  EXPECT_EQ(descriptions[QStringLiteral("Standard Link")], QString());
 }
 
 TEST_F(KeyboardTest, AnAssistiveToolsToggleDoesWhatAClickDoes) {

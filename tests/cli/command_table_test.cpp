@@ -21,6 +21,9 @@ namespace {
 namespace gen = brisklet::generator;
 using testing::RunProcess;
 
+const std::string kTargetName =
+    "Window names cannot be _self, _parent or _top: the link would open no popup and replace "
+    "your page or its frame.\n";
 const std::string kNoName =
     "A window name is optional, but windows without names will open multiple instances when a "
     "link is re-clicked.\n";
@@ -124,6 +127,9 @@ std::vector<Row> rows() {
        "Window names cannot contain spaces.\n"},
       {"special characters in the window name", {"--name", "a;b"}, 2, "",
        "Window names cannot contain special characters.\n"},
+      {"_self as the window name", {"--name", "_self"}, 2, "", kTargetName},
+      {"_parent as the window name", {"--name", "_parent"}, 2, "", kTargetName},
+      {"_TOP as the window name", {"--name", "_TOP"}, 2, "", kTargetName},
       {"closer: text link", {"--closer", "link"}, 0, closers::LinkSnippet() + "\r\n", ""},
       {"closer: image link", {"--emit", "closer", "--closer", "image"}, 0,
        closers::ImageSnippet() + "\r\n", ""},

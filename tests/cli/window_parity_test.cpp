@@ -195,7 +195,34 @@ TEST_F(CloserWindowParity, FixedSnippetsAreTheWindowsTexts) {
   }
 }
 
-TEST_F(CloserWindowParity, TimerAnswersAreJudgedAsTheWindowJudgesThem) {
+// With Modern Code ticked, each box writes the strict-CSP closer of `--profile modern`, byte for
+// byte, also for the box that was ticked when the mark changed.
+TEST_F(CloserWindowParity, ModernClosersAreTheCommandsModernTexts) {
+  check("chkCloseWindow");
+  check("chkModernCode");
+  EXPECT_EQ(runCommand({"--closer", "link", "--profile", "modern"}).out, area() + "\r\n")
+      << "the ticked box rewritten under the mark";
+  const std::vector<std::pair<std::string, std::string>> boxes = {{"link", "chkCloseWindow"},
+                                                                  {"image", "chkWindowImage"},
+                                                                  {"button", "chkClosewindowbtn"},
+                                                                  {"page", "chkWindowAnywhere"}};
+  for (const auto& [kind, box] : boxes) {
+    check(box);
+    const CommandRun command = runCommand({"--closer", kind, "--profile", "modern"});
+    EXPECT_EQ(command.exitCode, 0) << kind;
+    EXPECT_EQ(command.out, area() + "\r\n") << kind;
+  }
+  closers->form().checkBox("chkModernCode").setValue(0);
+  EXPECT_EQ(runCommand({"--closer", "page"}).out, area() + "\r\n")
+      << "clearing the mark writes the classic closer again";
+}
+
+class CloserTimerParity : public CloserWindowParity, public ::testing::WithParamInterface<bool> {};
+
+// The timer keeps its limits in both styles: the same answers accepted, refused or ignored.
+TEST_P(CloserTimerParity, TimerAnswersAreJudgedAsTheWindowJudgesThem) {
+  const bool modern = GetParam();
+  if (modern) check("chkModernCode");
   for (const std::string answer :
        {"12", " 5", "0.5", "1e2", "0", "-3", "2147483", "3000000", "soon", ""}) {
     SCOPED_TRACE("answer \"" + answer + "\"");
@@ -203,7 +230,9 @@ TEST_F(CloserWindowParity, TimerAnswersAreJudgedAsTheWindowJudgesThem) {
     messageBox.texts.clear();
     inputBox.answers = {answer};
     check("chkCloseTimer");
-    const CommandRun command = runCommand({"--closer", "timer", "--seconds", answer});
+    std::vector<std::string> args = {"--closer", "timer", "--seconds", answer};
+    if (modern) args.insert(args.end(), {"--profile", "modern"});
+    const CommandRun command = runCommand(args);
 
     if (area() != before) {
       EXPECT_EQ(command.exitCode, 0);
@@ -219,6 +248,9 @@ TEST_F(CloserWindowParity, TimerAnswersAreJudgedAsTheWindowJudgesThem) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothStyles, CloserTimerParity, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Modern" : "Classic"; });
 
 }  // namespace
 }  // namespace brisklet::cli

@@ -78,7 +78,8 @@ def case_tree(program):
     program.act(program.find(window, "push button", "Close Codes"), "Press")
     closers = program.frame(CLOSERS_CAPTION)
     for name in ("Close Window Link", "Close Window Button", "Close Window Timer",
-                 "Image to close a Link", "Click Anywhere to Close a Popup"):
+                 "Image to close a Link", "Click Anywhere to Close a Popup",
+                 "Modern Code (strict CSP)"):
         program.find(closers, "check box", name)
     unnamed = unnamed_controls(program, closers)
     if unnamed:
@@ -120,8 +121,21 @@ def case_actions(program):
         raise CaseFailed("Toggle on In Back did not select it alone")
     program.act(program.find(window, "radio button", "In Front"), "Toggle")
 
-    # Press on the link opens the launch menu below it; the keyboard picks Button Click.
+    # Press on the link opens the launch menu below it; its two forms that browsers block say
+    # so in their descriptions, the others say nothing more. The keyboard picks Button Click.
     program.act(program.find(window, "link", "Select Launch Method"), "Press")
+    menu = wait_for("the open launch menu", lambda: next(
+        (frame for frame in program.frames()
+         if frame is not None and frame.getRoleName() == "popup menu"), None))
+    descriptions = {node.name: node.description for node in program.descendants(menu)
+                    if node.getRoleName() in ("menu item", "check menu item")}
+    for name in ("On Load", "On UnLoad"):
+        if not descriptions.get(name, "").startswith("Blocked by today's browsers"):
+            raise CaseFailed(f"the launch menu's {name!r} is described as "
+                             f"{descriptions.get(name)!r}")
+    for name in ("Standard Link", "Button Click"):
+        if descriptions.get(name, None) != "":
+            raise CaseFailed(f"{name!r} is described as {descriptions.get(name)!r}: {descriptions}")
     program.keys("Down", "Down", "Down", "Down", "Return")
     program.find(window, "label", "Current Method : BUTTON")
 

@@ -7,6 +7,8 @@ every command is reached with Tab and carried out with Return, Space, Shift+F10,
 or the arrow keys, from the launch menu to the closers window and Close.
 """
 
+import os
+import subprocess
 import sys
 import time
 
@@ -29,6 +31,18 @@ REACHED_AT_START = [
 MAX_TABS = 60
 BUTTON_SNIPPET_START = "<input type='button'"
 CLOSE_LINK_SNIPPET = '<a href="javascript:window.close()">Close Window</a>'
+
+
+def command_line_text(program, *args):
+    """What brisklet-gen writes for `args`, without its last line end: installed, it lies next
+    to brisklet; in the build tree, in src/cli beside src/app."""
+    here = os.path.dirname(os.path.abspath(program.binary))
+    for gen in (os.path.join(here, "brisklet-gen"),
+                os.path.join(here, os.pardir, "cli", "brisklet-gen")):
+        if os.path.exists(gen):
+            out = subprocess.run([gen, *args], capture_output=True, check=True, timeout=30).stdout
+            return out.decode().removesuffix("\r\n")
+    raise CaseFailed(f"no brisklet-gen next to {program.binary}")
 
 
 # The controls of each window, listed once: the windows keep their controls, and walking the
@@ -144,6 +158,13 @@ def case_commands(program):
     tab_to(program, closers, "Grab Text")
     program.keys("Return")
     wait_for("the link snippet on the clipboard", lambda: program.clipboard() == CLOSE_LINK_SNIPPET)
+    # Modern Code rewrites the ticked closer as the command line's modern profile writes it.
+    modern_link = command_line_text(program, "--closer", "link", "--profile", "modern")
+    tab_to(program, closers, "Modern Code (strict CSP)")
+    program.keys("space")
+    tab_to(program, closers, "Grab Text")
+    program.keys("Return")
+    wait_for("the modern link closer on the clipboard", lambda: program.clipboard() == modern_link)
     tab_to(program, closers, "Close Window")
     program.keys("space")
     wait_for("the closers window to close", lambda: program.frame_or_none(CLOSERS_CAPTION) is None)

@@ -74,6 +74,9 @@ constexpr const char* kNotAScriptName =
     "digits or underscores, and cannot be a word JavaScript reserves.";
 constexpr const char* kSpaceInWindowName = "message:Window names cannot contain spaces.";
 constexpr const char* kBadWindowName = "message:Window names cannot contain special characters.";
+constexpr const char* kTargetWindowName =
+    "message:Window names cannot be _self, _parent or _top: the link would open no popup and "
+    "replace your page or its frame.";
 
 struct CheckCase {
   std::string label;
@@ -198,7 +201,37 @@ INSTANTIATE_TEST_SUITE_P(
                                 "a ,b",
                                 CheckAnswer::Stop,
                                 {trimmedTo("a ,b"), kSpaceInWindowName},
-                                "a ,b"}),
+                                "a ,b"},
+                      CheckCase{"SelfAsWindowNameStopsAfterTrim",
+                                "tovaPopup",
+                                " _self ",
+                                CheckAnswer::Stop,
+                                {trimmedTo("_self"), kTargetWindowName},
+                                "_self"},
+                      CheckCase{"ParentAsWindowNameStops",
+                                "tovaPopup",
+                                "_parent",
+                                CheckAnswer::Stop,
+                                {trimmedTo("_parent"), kTargetWindowName},
+                                "_parent"},
+                      CheckCase{"TopInAnyCaseAsWindowNameStops",
+                                "tovaPopup",
+                                "_ToP",
+                                CheckAnswer::Stop,
+                                {trimmedTo("_ToP"), kTargetWindowName},
+                                "_ToP"},
+                      CheckCase{"BlankAsWindowNameGoesOn",
+                                "tovaPopup",
+                                "_blank",
+                                CheckAnswer::GoOn,
+                                {trimmedTo("_blank")},
+                                "_blank"},
+                      CheckCase{"OtherUnderscoreNamesGoOn",
+                                "tovaPopup",
+                                "_selfie",
+                                CheckAnswer::GoOn,
+                                {trimmedTo("_selfie")},
+                                "_selfie"}),
     [](const ::testing::TestParamInfo<CheckCase>& testInfo) { return testInfo.param.label; });
 
 TEST(ScriptNames, AreAsciiIdentifiersThatAreNotReserved) {

@@ -13,6 +13,8 @@
 
 namespace brisklet::windows::closers {
 
+namespace gen = brisklet::generator;
+
 namespace {
 
 constexpr std::string_view kTimerPrompt =
@@ -20,6 +22,10 @@ constexpr std::string_view kTimerPrompt =
 constexpr std::string_view kTimerTitle = "Enter the time for which the window remains open";
 constexpr std::string_view kTimerDefault = "12";
 constexpr std::string_view kNotCopied = "The text could not be copied to the clipboard.";
+constexpr std::string_view kModernInstruction =
+    "Instructions: Put the first line in the popup window's page (click anywhere and the timer: "
+    "as its <BODY> tag) and the <script> once in that page, with the page's nonce for NONCE, or "
+    "save what it holds as popup-close.js and load that. ";
 
 }  // namespace
 
@@ -52,6 +58,7 @@ void Davuvirav::wireControls() {
   controls_->chkCloseTimer.onClick = [this] { chkCloseTimer_Click(); };
   controls_->chkWindowImage.onClick = [this] { chkWindowImage_Click(); };
   controls_->chkWindowAnywhere.onClick = [this] { chkWindowAnywhere_Click(); };
+  controls_->chkModernCode.onClick = [this] { chkModernCode_Click(); };
   controls_->cmdCopyCode1.onClick = [this] { cmdCopyCode1_Click(); };
   controls_->cmdCloseWindow.onClick = [this] { cmdCloseWindow_Click(); };
 }
@@ -77,34 +84,35 @@ void Davuvirav::chkCloseWindow_Click() {
   const DavuviravControls& c = *controls_;
   fixedBoxClick(c.chkCloseWindow,
                 {c.chkClosewindowbtn, c.chkCloseTimer, c.chkWindowImage, c.chkWindowAnywhere},
-                &LinkInstruction, &LinkSnippet);
+                &LinkInstruction, &LinkSnippet, gen::ModernCloser::Link);
 }
 
 void Davuvirav::chkClosewindowbtn_Click() {
   const DavuviravControls& c = *controls_;
   fixedBoxClick(c.chkClosewindowbtn,
                 {c.chkCloseWindow, c.chkCloseTimer, c.chkWindowImage, c.chkWindowAnywhere},
-                &ButtonInstruction, &ButtonSnippet);
+                &ButtonInstruction, &ButtonSnippet, gen::ModernCloser::Button);
 }
 
 void Davuvirav::chkWindowImage_Click() {
   const DavuviravControls& c = *controls_;
   fixedBoxClick(c.chkWindowImage,
                 {c.chkClosewindowbtn, c.chkCloseTimer, c.chkCloseWindow, c.chkWindowAnywhere},
-                &ImageInstruction, &ImageSnippet);
+                &ImageInstruction, &ImageSnippet, gen::ModernCloser::Image);
 }
 
 void Davuvirav::chkWindowAnywhere_Click() {
   const DavuviravControls& c = *controls_;
   fixedBoxClick(c.chkWindowAnywhere,
                 {c.chkClosewindowbtn, c.chkCloseTimer, c.chkCloseWindow, c.chkWindowImage},
-                &AnywhereInstruction, &AnywhereSnippet);
+                &AnywhereInstruction, &AnywhereSnippet, gen::ModernCloser::Page);
 }
 
 // One of the four boxes with a fixed snippet: it clears the others, in the order given, and
 // writes its instruction and snippet.
 void Davuvirav::fixedBoxClick(platform::CheckBox& box, const FixedBoxes& others,
-                              std::string (*instruction)(), std::string (*snippet)()) {
+                              std::string (*instruction)(), std::string (*snippet)(),
+                              gen::ModernCloser modern) {
   focusWindow();
   if (box.Value() == 0) {
     // Clearing a box leaves its snippet in the text area for the user to grab.
@@ -114,8 +122,38 @@ void Davuvirav::fixedBoxClick(platform::CheckBox& box, const FixedBoxes& others,
   // A checked box among the others runs its own handler here and resets the instruction,
   // which is written again below.
   for (platform::CheckBox& other : others) other.setValue(0);
-  controls_->lblInstruction.setCaption(instruction());
-  controls_->txtHTML1.setText(snippet());
+  writeCloser(instruction, snippet(), modern, {});
+}
+
+void Davuvirav::writeCloser(std::string (*instruction)(), const std::string& classic,
+                            gen::ModernCloser modern, std::string_view seconds) {
+  if (!this->modern()) {
+    controls_->lblInstruction.setCaption(instruction());
+    controls_->txtHTML1.setText(classic);
+    return;
+  }
+  controls_->lblInstruction.setCaption(std::string(kModernInstruction));
+  controls_->txtHTML1.setText(
+      gen::BuildModernCloserMarkup(modern, seconds) + "\r\n" +
+      gen::BuildModernScriptElement(gen::BuildModernCloserSource(), gen::ScriptPlacement{}));
+}
+
+bool Davuvirav::modern() const { return controls_->chkModernCode.Value() == 1; }
+
+// The mark changes the style of what the next box writes, and of the snippet of a box that is
+// ticked now, so the text area never shows one style under the other's mark.
+void Davuvirav::chkModernCode_Click() {
+  const DavuviravControls& c = *controls_;
+  focusWindow();
+  if (c.chkCloseWindow.Value() == 1) {
+    writeCloser(&LinkInstruction, LinkSnippet(), gen::ModernCloser::Link, {});
+  } else if (c.chkClosewindowbtn.Value() == 1) {
+    writeCloser(&ButtonInstruction, ButtonSnippet(), gen::ModernCloser::Button, {});
+  } else if (c.chkWindowImage.Value() == 1) {
+    writeCloser(&ImageInstruction, ImageSnippet(), gen::ModernCloser::Image, {});
+  } else if (c.chkWindowAnywhere.Value() == 1) {
+    writeCloser(&AnywhereInstruction, AnywhereSnippet(), gen::ModernCloser::Page, {});
+  }
 }
 
 void Davuvirav::chkCloseTimer_Click() {
@@ -136,8 +174,8 @@ void Davuvirav::chkCloseTimer_Click() {
         platform::Label& instruction = c.lblInstruction;
         instruction.setFontName("Arial");
         instruction.setFontSize(9);
-        instruction.setCaption(TimerInstruction());
-        c.txtHTML1.setText(TimerScript(timerAnswer_));
+        writeCloser(&TimerInstruction, TimerScript(timerAnswer_), gen::ModernCloser::Timer,
+                    timerAnswer_);
       } else {
         services_.messageBox.Show(std::string(NotPositiveMessage()));
         timer.setValue(0);

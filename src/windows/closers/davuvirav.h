@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "generator/modern_profile.h"
 #include "platform/form.h"
 #include "platform/services.h"
 #include "windows/closers/davuvirav_controls.h"
@@ -54,12 +55,19 @@ class Davuvirav {
   void chkCloseTimer_Click();
   void chkWindowImage_Click();
   void chkWindowAnywhere_Click();
+  void chkModernCode_Click();
   void cmdCopyCode1_Click();
   void cmdCloseWindow_Click();
 
   void wireControls();
   void fixedBoxClick(platform::CheckBox& box, const FixedBoxes& others,
-                     std::string (*instruction)(), std::string (*snippet)());
+                     std::string (*instruction)(), std::string (*snippet)(),
+                     brisklet::generator::ModernCloser modern);
+  // What a box writes: the classic snippet, or with Modern Code ticked the strict-CSP closer
+  // as `brisklet-gen --closer ... --profile modern` writes it.
+  void writeCloser(std::string (*instruction)(), const std::string& classic,
+                   brisklet::generator::ModernCloser modern, std::string_view seconds);
+  bool modern() const;
   void focusWindow();
   void clearBoxes(std::initializer_list<std::reference_wrapper<platform::CheckBox>> boxes);
 

@@ -10,6 +10,7 @@ DavuviravControls::DavuviravControls(platform::Form& form)
       chkCloseTimer(form.checkBox("chkCloseTimer")),
       chkWindowImage(form.checkBox("chkWindowImage")),
       chkWindowAnywhere(form.checkBox("chkWindowAnywhere")),
+      chkModernCode(form.checkBox("chkModernCode")),
       lblInstruction(form.label("lblInstruction")),
       cmdCopyCode1(form.commandButton("cmdCopyCode1")),
       cmdCloseWindow(form.commandButton("cmdCloseWindow")),

@@ -20,6 +20,7 @@ struct DavuviravControls {
   platform::CheckBox& chkCloseTimer;
   platform::CheckBox& chkWindowImage;
   platform::CheckBox& chkWindowAnywhere;
+  platform::CheckBox& chkModernCode;
   platform::Label& lblInstruction;
   platform::CommandButton& cmdCopyCode1;
   platform::CommandButton& cmdCloseWindow;

@@ -46,6 +46,10 @@ std::vector<ControlDesign> controls() {
                   kFrame1Font),
       CheckBoxRow("chkWindowAnywhere", "Frame1", {2880, 600, 3255, 375},
                   "Click Anywhere to Close a Popup", kFrame1Font),
+      // Not in the original layout: in the free place under the timer, moving nothing else.
+      // Ticked, the boxes write the strict-CSP closers, as the generator's Modern Code mark.
+      CheckBoxRow("chkModernCode", "Frame1", {6000, 600, 2175, 375}, "Modern Code (strict CSP)",
+                  kFrame1Font),
       FrameRow("Frame2", {240, 1320, 8295, 1215}),
       LabelRow("lblInstruction", "Frame2", {120, 240, 8055, 855}, kStartInstruction),
       CommandButtonRow("cmdCopyCode1", {120, 2640, 1575, 375}, "Grab Text"),

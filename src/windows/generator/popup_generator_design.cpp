@@ -148,11 +148,26 @@ std::vector<ControlDesign> controls() {
   };
 }
 
+// Said on the two launch forms that today's browsers stop: the choice stays the user's.
+constexpr char kOnLoadHint[] =
+    "Blocked by today's browsers: their popup blockers stop a window opened as the page loads, "
+    "without a click. Use Standard Link or Button Click.";
+constexpr char kOnUnloadHint[] =
+    "Blocked by today's browsers: none opens a window while the page unloads. Use Standard Link "
+    "or Button Click.";
+
+MenuDesign withHint(MenuDesign menu, std::string hint) {
+  menu.hint = std::move(hint);
+  return menu;
+}
+
 std::vector<MenuDesign> menus() {
   return {
       MenuRow("mnuLaunch", "Launch Mode", "", false, false),
-      MenuRow("mnuOnLoad", caption(gen::LaunchMode::OnLoad), "mnuLaunch", true, false),
-      MenuRow("mnuUnload", caption(gen::LaunchMode::OnUnload), "mnuLaunch", true, false),
+      withHint(MenuRow("mnuOnLoad", caption(gen::LaunchMode::OnLoad), "mnuLaunch", true, false),
+               kOnLoadHint),
+      withHint(MenuRow("mnuUnload", caption(gen::LaunchMode::OnUnload), "mnuLaunch", true, false),
+               kOnUnloadHint),
       MenuRow("mnuStandardLink", caption(gen::LaunchMode::StandardLink), "mnuLaunch", true, true),
       MenuRow("mnuButtonclick", caption(gen::LaunchMode::ButtonClick), "mnuLaunch", true, false),
       // Not a launch method: marked, Generate writes the modern code (no inline script).

@@ -26,7 +26,10 @@ std::map<std::string, std::string, std::less<>> BuildTable() {
       {"chkAutocenter", "Check to make popup automatically \r\ncenter on screen."},
       {"chkDependent", "Check to make popup window \r\ndependent. (Rarely Used)."},
       {"chkDirectories", "Check to show directories bar \r\nin popup window."},
-      {"chkFullscreen", "Check to set fullscreen mode."},
+      // What today's engines do with the two requests, as the engine check measures them.
+      {"chkFullscreen",
+       "Check to set fullscreen mode.\r\nToday's browsers ignore it: the popup "
+       "\r\nopens at its size, as without it."},
       {"chkHints", "Check to enable mouse over hints \r\nand helper messages."},
       {"chkLocation", "Check to show location bar \r\nin popup window."},
       {"chkMenubar", "Check to show menu bar \r\nin popup window."},
@@ -48,8 +51,8 @@ std::map<std::string, std::string, std::less<>> BuildTable() {
       {"cmdReset", "Click to return the application to defaults. "},
       {"cmdVisitSite", "Click to see more cool tricks for webmasters at " + SiteHost() + "."},
       {"optBack",
-       "Click to put the popup window out of focus.\r\nThe demo popup will not open in "
-       "back.\r\nHowever, it will function correctly on your site."},
+       "Click to put the popup window out of focus.\r\nToday's browsers ignore it: the popup "
+       "\r\nopens in front of the page all the same."},
       {"optFront", "Click to put the popup window in focus."},
       {"txtHeight", "Set the height of the popup window."},
       {"txtHTML",

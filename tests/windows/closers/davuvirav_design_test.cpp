@@ -47,6 +47,8 @@ TEST(DavuviravDesign, EveryControlHasItsPlaceTextAndFont) {
        "MS Sans Serif", 8.25},
       {"chkWindowAnywhere", Kind::CheckBox, "Frame1", 2880, 600, 3255, 375,
        "Click Anywhere to Close a Popup", "MS Sans Serif", 8.25},
+      {"chkModernCode", Kind::CheckBox, "Frame1", 6000, 600, 2175, 375, "Modern Code (strict CSP)",
+       "MS Sans Serif", 8.25},
       {"Frame2", Kind::Frame, "", 240, 1320, 8295, 1215, "", "", 0},
       {"lblInstruction", Kind::Label, "Frame2", 120, 240, 8055, 855, expected::kStartInstruction,
        "", 0},

@@ -282,6 +282,10 @@ INSTANTIATE_TEST_SUITE_P(Boxes, TickedFeature,
                                            FeatureCase{"chkDependent", "dependent", ""}),
                          [](const auto& testInfo) { return std::string(testInfo.param.box); });
 
+constexpr const char* kTargetName =
+    "Window names cannot be _self, _parent or _top: the link would open no popup and replace "
+    "your page or its frame.";
+
 // A check that stops Generate: the names typed, the one message, and the window-name box after
 // the stop (trimmed from check 4 on).
 struct FailingCheck {
@@ -322,7 +326,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCheck{"SpaceInWindowName", "tovaPopup", "  tova Window ",
                      "Window names cannot contain spaces.", "tova Window"},
         FailingCheck{"RefusedCharInWindowName", "tovaPopup", " tova'Window",
-                     "Window names cannot contain special characters.", "tova'Window"}),
+                     "Window names cannot contain special characters.", "tova'Window"},
+        FailingCheck{"SelfAsWindowName", "tovaPopup", " _self ", kTargetName, "_self"},
+        FailingCheck{"ParentAsWindowName", "tovaPopup", "_parent", kTargetName, "_parent"},
+        FailingCheck{"TopAsWindowName", "tovaPopup", "_Top", kTargetName, "_Top"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(GenerateTest, EmptyWindowNameOnlyWarns) {

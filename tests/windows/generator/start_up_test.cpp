@@ -1,7 +1,11 @@
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAction>
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -327,6 +331,34 @@ TEST_F(GeneratorWindowTest, LaunchMenuIsHiddenWithStandardLinkAloneMarked) {
                           "mnuStandardLink Standard Link (marked)", "mnuButtonclick Button Click",
                           "mnuModernCode Modern Code (strict CSP)"));
   EXPECT_FALSE(form().menuItem("mnuLaunch").Visible());
+}
+
+// The two launch forms today's browsers stop say so where they are chosen: as the item's
+// tooltip in the launch menu and as its description for assistive tools; the others say
+// nothing more than their names.
+TEST_F(GeneratorWindowTest, LaunchMenuWarnsOfTheFormsBrowsersBlock) {
+  open();
+  QAccessible::setActive(true);
+  QMenu* menu = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (auto* found = top->findChild<QMenu*>(QStringLiteral("mnuLaunch"))) menu = found;
+  }
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->toolTipsVisible());
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+  ASSERT_NE(face, nullptr);
+  std::vector<std::string> described;
+  for (int i = 0; i < face->childCount(); ++i) {
+    const QString description = face->child(i)->text(QAccessible::Description);
+    const QString tooltip = menu->actions().at(i)->toolTip();
+    EXPECT_EQ(tooltip == menu->actions().at(i)->text() ? QString() : tooltip, description);
+    if (!description.isEmpty()) {
+      described.push_back(face->child(i)->text(QAccessible::Name).toStdString() + ": " +
+                          description.left(28).toStdString());
+    }
+  }
+  EXPECT_THAT(described, ElementsAre("On Load: Blocked by today's browsers:",
+                                     "On UnLoad: Blocked by today's browsers:"));
 }
 
 TEST_F(GeneratorWindowTest, HintsAreOnOnceWithOneTipPerWindowedControl) {

@@ -27,7 +27,10 @@ const Row kRows[] = {
     {"chkAutocenter", "Check to make popup automatically \r\ncenter on screen."},
     {"chkDependent", "Check to make popup window \r\ndependent. (Rarely Used)."},
     {"chkDirectories", "Check to show directories bar \r\nin popup window."},
-    {"chkFullscreen", "Check to set fullscreen mode."},
+    {"chkFullscreen",
+     "Check to set fullscreen mode.\r\n"
+     "Today's browsers ignore it: the popup \r\n"
+     "opens at its size, as without it."},
     {"chkHints", "Check to enable mouse over hints \r\nand helper messages."},
     {"chkLocation", "Check to show location bar \r\nin popup window."},
     {"chkMenubar", "Check to show menu bar \r\nin popup window."},
@@ -49,8 +52,8 @@ const Row kRows[] = {
     {"cmdVisitSite", "Click to see more cool tricks for webmasters at brisklet.example."},
     {"optBack",
      "Click to put the popup window out of focus.\r\n"
-     "The demo popup will not open in back.\r\n"
-     "However, it will function correctly on your site."},
+     "Today's browsers ignore it: the popup \r\n"
+     "opens in front of the page all the same."},
     {"optFront", "Click to put the popup window in focus."},
     {"txtHeight", "Set the height of the popup window."},
     {"txtHTML",

@@ -23,6 +23,12 @@ QtMenuItem::QtMenuItem(const MenuDesign& design, QMenu* parentMenu, bool holdsIt
     action_ = parentMenu != nullptr ? parentMenu->addAction(caption) : new QAction(caption, window);
   }
   action_->setObjectName(QString::fromStdString(name_));
+  if (!design.hint.empty()) {
+    const QString hint = QString::fromStdString(design.hint);
+    action_->setToolTip(hint);
+    action_->setStatusTip(hint);
+    if (parentMenu != nullptr) parentMenu->setToolTipsVisible(true);
+  }
   action_->setVisible(visible_);
   showCheckMark();
   QObject::connect(action_, &QAction::triggered, [this] {

@@ -3,7 +3,11 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPointer>
 #include <QWindow>
 
 #include "platform/qt/controls/link_edit.h"
@@ -35,13 +39,19 @@ class WidgetWindowsApplication : public QAccessibleApplication {
   static QObjectList windows() {
     QObjectList list;
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
-      if (window->type() == Qt::Popup || window->type() == Qt::Desktop || !window->isVisible()) {
+      if (window->type() == Qt::Desktop || !window->isVisible()) {
         continue;
       }
       QAccessibleInterface* root = window->accessibleRoot();
-      if (root != nullptr && root->object() != nullptr && root->object()->isWidgetType()) {
-        list.append(root->object());
+      if (root == nullptr || root->object() == nullptr || !root->object()->isWidgetType()) {
+        continue;
       }
+      // Of the pop-up windows, an open menu is on the screen and its items are the choice the
+      // user is making; the others (a web view's pickers) are reached through their views.
+      if (window->type() == Qt::Popup && qobject_cast<QMenu*>(root->object()) == nullptr) {
+        continue;
+      }
+      list.append(root->object());
     }
     return list;
   }
@@ -110,6 +120,82 @@ class SpinnerAccessible : public QAccessibleWidget, public QAccessibleValueInter
   SpinnerBar* bar() const { return static_cast<SpinnerBar*>(widget()); }
 };
 
+// A menu item that carries a hint (its status tip, set from the design): Qt's own item says
+// nothing of it, so assistive tools would read the item's name alone. Everything else is as
+// Qt's item gives it: the role, the check mark, the place on the screen, Press.
+class HintedMenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  HintedMenuItemAccessible(QAction* action, QMenu* menu) : action_(action), menu_(menu) {}
+
+  bool isValid() const override { return !action_.isNull() && !menu_.isNull(); }
+  QObject* object() const override { return action_; }
+  QWindow* window() const override {
+    return menu_.isNull() ? nullptr : menu_->window()->windowHandle();
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+  }
+
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(menu_);
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+  QString text(QAccessible::Text kind) const override {
+    switch (kind) {
+      case QAccessible::Name: {
+        QString name = action_->text();
+        return name.remove(QLatin1Char('&'));
+      }
+      case QAccessible::Description:
+        return action_->statusTip();
+      case QAccessible::Accelerator:
+        return action_->shortcut().toString();
+      default:
+        return {};
+    }
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    const QRect place = menu_->actionGeometry(action_);
+    return place.translated(menu_->mapToGlobal(QPoint(0, 0)));
+  }
+  QAccessible::Role role() const override { return QAccessible::MenuItem; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = !menu_->isVisible() || !action_->isVisible();
+    state.focused = menu_->activeAction() == action_;
+    state.disabled = !action_->isEnabled();
+    state.checkable = action_->isCheckable();
+    state.checked = action_->isChecked();
+    return state;
+  }
+
+  QStringList actionNames() const override {
+    return action_->isEnabled() ? QStringList{pressAction()} : QStringList{};
+  }
+  void doAction(const QString& actionName) override {
+    if (actionName == pressAction() && action_->isEnabled()) action_->trigger();
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QPointer<QAction> action_;
+  QPointer<QMenu> menu_;
+};
+
+QMenu* menuHolding(QAction* action) {
+  for (QObject* holder : action->associatedObjects()) {
+    if (auto* menu = qobject_cast<QMenu*>(holder)) return menu;
+  }
+  return nullptr;
+}
+
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
   if (object == QCoreApplication::instance()) {
     return new WidgetWindowsApplication;
@@ -124,6 +210,12 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
   } else if (className == QLatin1String("QLineEdit")) {
     if (auto* link = dynamic_cast<LinkEdit*>(static_cast<QWidget*>(object))) {
       return new LinkAccessible(link);
+    }
+  } else if (className == QLatin1String("QAction")) {
+    auto* action = static_cast<QAction*>(object);
+    QMenu* menu = menuHolding(action);
+    if (menu != nullptr && !action->statusTip().isEmpty() && action->menu() == nullptr) {
+      return new HintedMenuItemAccessible(action, menu);
     }
   } else if (className == QLatin1String("QScrollBar")) {
     if (auto* bar = dynamic_cast<SpinnerBar*>(static_cast<QWidget*>(object))) {
