@@ -25,6 +25,7 @@ from desktop import STEP_TIMEOUT, _end, _read_line
 
 OUTPUT = (1280, 1024)
 COMPOSITORS = ("sway", "mutter", "kwin")
+CASE_TIMEOUT = 300
 UNPRIVILEGED = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
 
 
@@ -129,7 +130,9 @@ class Compositor:
         self._start([binary, "--virtual", "--width", str(OUTPUT[0] // scale),
                      "--height", str(OUTPUT[1] // scale),
                      "--scale", str(scale), "--socket", "wayland-brisklet"]
-                    + (["--xwayland"] if xwayland else []))
+                    + (["--xwayland"] if xwayland else []),
+                    # Its screenshot interface serves only programs named in their desktop files.
+                    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1")
 
     def _wait_for_socket(self):
         def probe():
@@ -181,10 +184,39 @@ class Compositor:
         return found
 
     def screenshot(self, path):
-        """A picture of the whole output, where the compositor gives one (grim on sway)."""
-        if self.kind != "sway":
+        """A picture of the whole output where the compositor gives one: grim on sway, KWin's
+        ScreenShot2 interface; mutter alone has none (GNOME Shell's is not in it). False when
+        none was taken."""
+        if self.kind == "sway":
+            result = subprocess.run(["grim", path], env=self.env, capture_output=True,
+                                    timeout=STEP_TIMEOUT)
+            return result.returncode == 0
+        if self.kind == "kwin":
+            return self._kwin_screenshot(path)
+        return False
+
+    def _kwin_screenshot(self, path):
+        import dbus
+
+        bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        shots = dbus.Interface(bus.get_object("org.kde.KWin", "/org/kde/KWin/ScreenShot2"),
+                               "org.kde.KWin.ScreenShot2")
+        read_end, write_end = os.pipe()
+        try:
+            answer = shots.CaptureWorkspace({}, dbus.types.UnixFd(write_end), timeout=STEP_TIMEOUT)
+        except dbus.exceptions.DBusException:
             return False
-        result = subprocess.run(["grim", path], env=self.env, capture_output=True,
+        finally:
+            os.close(write_end)
+        pixels = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            pixels = pipe.read()
+        # Raw QImage rows; format 5 and 6 are ARGB32, B G R A in memory on this machine.
+        width, height, stride = (int(answer[key]) for key in ("width", "height", "stride"))
+        if int(answer["format"]) not in (4, 5, 6) or stride != width * 4:
+            return False
+        result = subprocess.run(["convert", "-size", f"{width}x{height}", "-depth", "8",
+                                 "bgra:-", path], input=pixels, capture_output=True,
                                 timeout=STEP_TIMEOUT)
         return result.returncode == 0
 
@@ -368,6 +400,9 @@ def run_cases(cases, description):
     compositors = args.compositor or ["sway"]
     if args.one:
         name, = args.cases
+        # Ended from outside (a timeout), the case still ends its compositor and program, which
+        # run in sessions of their own.
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit("ended from outside"))
         try:
             cases[name][0](args.binary, args.outdir, compositors[0])
         except (CaseFailed, subprocess.TimeoutExpired) as error:
@@ -387,11 +422,17 @@ def run_cases(cases, description):
             command = unprivileged_command(
                 ["/usr/bin/python3", os.path.abspath(sys.argv[0]), "--binary", args.binary,
                  "--outdir", outdir, "--compositor", compositor, "--one", name])
+            case = subprocess.Popen(command)
             try:
-                result = subprocess.run(command, timeout=300)
-                ok = result.returncode == 0
+                ok = case.wait(timeout=CASE_TIMEOUT) == 0
             except subprocess.TimeoutExpired:
                 print(f"FAIL {name} on {compositor}: timed out", file=sys.stderr, flush=True)
+                case.terminate()
+                try:
+                    case.wait(timeout=STEP_TIMEOUT)
+                except subprocess.TimeoutExpired:
+                    case.kill()
+                    case.wait()
                 ok = False
             if not ok:
                 failed.append(f"{name} on {compositor}")

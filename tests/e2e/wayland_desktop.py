@@ -4,16 +4,22 @@
 window-relative pixels (Wayland tells a client no screen places); the window's size comes from
 the compositor where it says (swaymsg on sway) and from the program's own frame otherwise.
 
-- The window comes up at its designed client size with every control at its designed place.
+- The window comes up at its designed client size with every control at its designed place,
+  and the program prints nothing as it starts.
 - Resizing by one pixel and back gives every control its place back (sway resizes windows on
   request; mutter and KWin take no such request from outside).
 - Full Screen gives a demonstration window that fills the output.
-- The launch menu is a pop-up of the window (no window of its own) and picks its item.
+- The demonstration window's Top and Left, which a Wayland client cannot give, are said once.
+- The launch menu, opened from the keyboard, is a pop-up of the window (no window of its own)
+  and picks its item.
 - Grab Code puts the script on the Wayland clipboard; a paste works; a paste of an empty
   clipboard breaks nothing.
 - Every closing order ends the program with nothing left.
 - At output scale 2 every window lies inside the output.
 - The keyboard walk and the AT-SPI walk of the X11 tier.
+
+Each case runs where the compositor lets it (see CASES): keys, resizing and closing from
+outside only on sway.
 """
 
 import os
@@ -45,6 +51,7 @@ ACCESSIBLE = {
     "chkWindowImage": ("check box", "Image to close a Link"),
     "chkWindowAnywhere": ("check box", "Click Anywhere to Close a Popup"),
     "cmdCopyCode1": ("push button", "Grab Text"),
+    "txtHTML1": ("text", "Snippet"),
     "cmdCloseWindow": ("push button", "Close Window"),
 }
 SCRIPT_START = "<script language='javascript'>"
@@ -74,8 +81,6 @@ def client_size(program, caption):
 def misplaced(program, frame, table):
     wrong = []
     for name, place in table.items():
-        if name not in ACCESSIBLE:
-            continue
         role, accessible = ACCESSIBLE[name]
         got = program.extents(program.find(frame, role, accessible), frame)
         want = pixels(place)
@@ -144,16 +149,12 @@ def case_resize_and_back(binary, outdir, compositor):
         resize_and_back(program, CLOSERS_CAPTION)
 
 
-def demo_frame(program):
-    return atspi_walk.demo_frame(program)
-
-
 def case_full_screen(binary, outdir, compositor):
     with start(binary, outdir, "full_screen", compositor) as program:
         window = program.frame(GENERATOR_CAPTION)
         program.act(program.find(window, "check box", "Full Screen"), "Toggle")
         program.act(program.find(window, "push button", "Generate"), "Press")
-        demo = wait_for("the demonstration window", lambda: demo_frame(program), 60)
+        demo = wait_for("the demonstration window", lambda: atspi_walk.demo_frame(program), 60)
         time.sleep(1.5)
         size = program.extents(demo)[2:]
         if program.kind == "sway":
@@ -185,11 +186,7 @@ def case_launch_menu(binary, outdir, compositor):
                              f"generator window: {[(v['name'], v['rect']) for v in shown]}")
         program.keys("Down", "Down", "Down", "Down", "Return")
         wait_for("Button Click in use",
-                 lambda: atspi_walk_label(program, window) == "Current Method : BUTTON")
-
-
-def atspi_walk_label(program, window):
-    return keyboard_walk.current_method(program, window)
+                 lambda: keyboard_walk.current_method(program, window) == "Current Method : BUTTON")
 
 
 def case_clipboard(binary, outdir, compositor):
@@ -212,7 +209,7 @@ def case_clipboard(binary, outdir, compositor):
                     raise CaseFailed(f"after the paste of {text!r} Function Name reads {got!r}, "
                                      f"expected {want!r}")
         program.act(program.find(window, "push button", "Generate"), "Press")
-        wait_for("the demonstration window", lambda: demo_frame(program), 60)
+        wait_for("the demonstration window", lambda: atspi_walk.demo_frame(program), 60)
         grab = program.find(window, "push button", "Grab Code")
         if program.kind == "sway":
             # A Wayland client may set the clipboard only for an input event of its own (its
@@ -243,7 +240,7 @@ def case_closing_order(binary, outdir, compositor, order):
             elif step == "generate":
                 program.act(program.find(window, "push button", "Generate"), "Press")
                 captions["demo"] = wait_for("the demonstration window",
-                                            lambda: demo_frame(program), 60).name
+                                            lambda: atspi_walk.demo_frame(program), 60).name
             elif step == "close":
                 program.act(program.find(window, "push button", "Close"), "Press")
             elif step == "button closers":
@@ -270,7 +267,7 @@ def case_placement_said(binary, outdir, compositor):
         window = program.frame(GENERATOR_CAPTION)
         for _ in range(2):
             program.act(program.find(window, "push button", "Generate"), "Press")
-            wait_for("the demonstration window", lambda: demo_frame(program), 60)
+            wait_for("the demonstration window", lambda: atspi_walk.demo_frame(program), 60)
             program.act(program.find(window, "push button", "Reset"), "Press")
         keep_screenshot(program, "placement")
         said = program.output().count(PLACEMENT_NOTE)
@@ -305,7 +302,7 @@ ALL = ("sway", "mutter", "kwin")
 SWAY = ("sway",)
 # Each case with the compositors it runs on. Only sway takes keys from outside (wtype), resize
 # and close requests (swaymsg), and runs XWayland here; mutter takes no scale on its command
-# line (the case runs on sway and KWin); mutter refuses the clipboard to an action that comes with no input event.
+# line; mutter refuses the clipboard to an action that comes with no input event.
 CASES = {
     "designed_size": (case_designed_size, ALL),
     "designed_size_xwayland": (lambda b, o, c: case_designed_size(b, o, c, xwayland=True), SWAY),
