@@ -5,6 +5,7 @@
 // status, scrollbars and resizable all on the engine opens a tab instead of a popup, and taking
 // any one of them away gives a popup window again; full screen changes nothing.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -90,6 +91,29 @@ TEST(EngineCheck, RefusedSettingsAndBadUsageNeverStartTheEngine) {
     EXPECT_EQ(result.Out, "") << ::testing::PrintToString(args);
     EXPECT_THAT(result.Err, Not(HasSubstr("Engine:")));
   }
+}
+
+TEST(EngineCheck, AReportThatCannotBeWrittenIsAnErrorNotASuccess) {
+  for (const char* redirection : {">/dev/full", ">&-"}) {
+    const std::string command =
+        std::string(BRISKLET_GEN) + " --check --url " + kLocalUrl + " " + redirection;
+    SCOPED_TRACE(command);
+    const auto result = RunProcess("/bin/sh", {"-c", command});
+    EXPECT_EQ(result.ExitCode, 74);
+    EXPECT_THAT(result.Err, HasSubstr("brisklet-gen: standard output could not be written\n"));
+  }
+}
+
+TEST(EngineCheck, RootWithoutTheSandboxVariableIsToldWhatToSetInOneLine) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root";
+  const auto result = RunProcess("/usr/bin/env", {"-u", "QTWEBENGINE_DISABLE_SANDBOX", BRISKLET_GEN,
+                                                 "--check", "--url", kLocalUrl});
+  EXPECT_EQ(result.ExitCode, 69);
+  EXPECT_EQ(result.Out, "");
+  EXPECT_EQ(result.Err,
+            "brisklet-gen: --check: the web engine's sandbox cannot run as root; run brisklet-gen "
+            "as an ordinary user, or set QTWEBENGINE_DISABLE_SANDBOX=1 to run it without the "
+            "sandbox.\n");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/platform_error.h"
 #include "platform/qt/base/next_turn.h"
 #include "platform/qt/base/window_handles.h"
+#include "platform/qt/base/window_placement.h"
 #include "platform/qt/browser/qt_web_browser_pane.h"
 #include "platform/qt/controls/qt_check_box.h"
 #include "platform/qt/controls/qt_command_button.h"
@@ -104,7 +105,10 @@ void QtForm::Show() {
     shown_ = true;
     if (design_.centred) {
       centreOnScreen();
+    } else {
+      placeNewWindow(*window_);
     }
+    noteFormShown(*window_);
   }
   window_->show();
   window_->raise();
@@ -210,11 +214,11 @@ void QtForm::build() {
   if (!design_.icon.empty()) {
     window_->setWindowIcon(WindowIconFrom(QString::fromStdString(design_.icon)));
   }
-  const QSize client(twipsToPixels(design_.clientWidth, scale_.x),
-                     twipsToPixels(design_.clientHeight, scale_.y));
-  window_->resize(client);
+  const ClientTwips fitted = clientFor(design_);
+  client_ = QSize(twipsToPixels(fitted.width, scale_.x), twipsToPixels(fitted.height, scale_.y));
+  window_->resize(client_);
   if (!design_.sizable) {
-    window_->setFixedSize(client);
+    window_->setFixedSize(client_);
     window_->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   }
   for (const ControlDesign& design : design_.controls) {
@@ -434,9 +438,7 @@ void QtForm::keepOnScreen() {
   if (design_.sizable && window_->windowHandle() != nullptr) {
     // A hint for the window manager, which stops the user's drag there. The widget keeps no
     // minimum of its own, so a size that the program sets is still taken as it is.
-    const QSize designed(twipsToPixels(design_.clientWidth, scale_.x),
-                         twipsToPixels(design_.clientHeight, scale_.y));
-    window_->windowHandle()->setMinimumSize(smallestClient(designed, area.size() - extra));
+    window_->windowHandle()->setMinimumSize(smallestClient(client_, area.size() - extra));
   }
   const QRect frame = window_->frameGeometry();
   const QRect placed = placeWithin(frame, area, design_.centred);
