@@ -4,8 +4,9 @@
 window-relative pixels (Wayland tells a client no screen places); the window's size comes from
 the compositor where it says (swaymsg on sway) and from the program's own frame otherwise.
 
-- The window comes up at its designed client size with every control at its designed place,
-  and the program prints nothing as it starts.
+- The windows come up at the client size the program asks for (at least the designed one, and
+  enough for every control), with every control at its designed place; the program prints
+  nothing as it starts.
 - Resizing by one pixel and back gives every control its place back (sway resizes windows on
   request; mutter and KWin take no such request from outside).
 - Full Screen gives a demonstration window that fills the output.
@@ -56,6 +57,8 @@ ACCESSIBLE = {
 }
 SCRIPT_START = "<script language='javascript'>"
 END_TIMEOUT = 20
+# The closers window's designed client area, in pixels at 96 DPI.
+CLOSERS_CLIENT = (round(8535 / TWIPS_PER_PIXEL), round(6435 / TWIPS_PER_PIXEL))
 
 
 def pixels(place):
@@ -66,16 +69,42 @@ def start(binary, outdir, name, compositor, **options):
     return WaylandProgram(binary, outdir, f"{name}-{compositor}", compositor, **options)
 
 
+def sway_view(program, caption):
+    views = [view for view in program.compositor.windows() if view["name"] == caption]
+    if not views:
+        raise CaseFailed(f"sway shows no window {caption!r}")
+    return views[0]
+
+
 def client_size(program, caption):
     """The window's client size as the compositor has it (sway), or as the program's frame
     reports it where the compositor has no way to ask."""
     if program.kind == "sway":
-        views = [view for view in program.compositor.windows() if view["name"] == caption]
-        if not views:
-            raise CaseFailed(f"sway shows no window {caption!r}")
-        rect = views[0]["window_rect"]
+        rect = sway_view(program, caption)["window_rect"]
         return (rect["width"], rect["height"])
     return program.extents(program.frame(caption))[2:]
+
+
+def size_faults(program, caption, designed):
+    """What is wrong with the window's client size: smaller than designed, not the size the
+    program asked for (sway keeps that as the view's geometry), or too small for a control."""
+    size = client_size(program, caption)
+    faults = []
+    if size[0] < designed[0] or size[1] < designed[1]:
+        faults.append(f"{caption!r} came up at {size}, smaller than designed {designed}")
+    if program.kind == "sway":
+        asked = sway_view(program, caption)["geometry"]
+        if size != (asked["width"], asked["height"]):
+            faults.append(f"sway gave {caption!r} {size}, the program asked for "
+                          f"{(asked['width'], asked['height'])}")
+    frame = program.frame(caption)
+    for node in program.descendants(frame):
+        place = program.extents(node, frame) if program.showing(node) else None
+        if place and place[2] > 0 and (place[0] + place[2] > size[0]
+                                        or place[1] + place[3] > size[1]):
+            faults.append(f"{node.getRoleName()} {node.name!r} at {place} runs past the "
+                          f"client area {size}")
+    return faults
 
 
 def misplaced(program, frame, table):
@@ -101,14 +130,12 @@ def case_designed_size(binary, outdir, compositor, xwayland=False):
         # Started from a terminal, it prints nothing: no warning of Qt's either.
         if program.output():
             raise CaseFailed(f"the program printed at start:\n{program.output()}")
-        size = client_size(program, GENERATOR_CAPTION)
-        if size != tuple(round(v) for v in GENERATOR_CLIENT):
-            raise CaseFailed(f"the generator window came up at {size}, designed "
-                             f"{GENERATOR_CLIENT}")
-        wrong = misplaced(program, program.frame(GENERATOR_CAPTION), CONTROLS)
+        wrong = size_faults(program, GENERATOR_CAPTION, tuple(round(v) for v in GENERATOR_CLIENT))
+        wrong += misplaced(program, program.frame(GENERATOR_CAPTION), CONTROLS)
         program.act(program.find(program.frame(GENERATOR_CAPTION), "push button",
                                  "Close Codes"), "Press")
         closers = program.frame(CLOSERS_CAPTION)
+        wrong += size_faults(program, CLOSERS_CAPTION, CLOSERS_CLIENT)
         wrong += misplaced(program, closers, {**CLOSERS_CONTROLS, **CLOSERS_BUTTONS})
         if wrong:
             raise CaseFailed("; ".join(wrong))
