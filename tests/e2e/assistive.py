@@ -218,6 +218,10 @@ class Program:
         ids = result.stdout.split()
         return ids[0] if ids else None
 
+    def activate(self, caption):
+        """Gives the window with this caption the focus, as a click on it does."""
+        self.run("xdotool", "windowactivate", "--sync", self.window_id(caption))
+
     def run(self, *args):
         result = subprocess.run(list(args), env=self.desktop.environment(), capture_output=True,
                                 text=True, timeout=STEP_TIMEOUT)

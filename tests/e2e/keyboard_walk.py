@@ -137,7 +137,7 @@ def case_commands(program):
     launch = program.find(window, "text", "Launch code")
     wait_for("the button snippet", lambda: program.text(launch).startswith(BUTTON_SNIPPET_START),
              60)
-    program.run("xdotool", "windowactivate", "--sync", program.window_id(GENERATOR_CAPTION))
+    program.activate(GENERATOR_CAPTION)
     wait_for("the generator window's focus", lambda: program.focused(window) is not None)
     tab_to(program, window, "Grab Code")
     program.keys("space")
@@ -169,7 +169,7 @@ def case_commands(program):
     program.keys("space")
     wait_for("the closers window to close", lambda: program.frame_or_none(CLOSERS_CAPTION) is None)
 
-    program.run("xdotool", "windowactivate", "--sync", program.window_id(GENERATOR_CAPTION))
+    program.activate(GENERATOR_CAPTION)
     wait_for("the generator window's focus", lambda: program.focused(window) is not None)
     tab_to(program, window, "Close")
     program.keys("space")

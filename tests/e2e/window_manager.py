@@ -8,6 +8,7 @@ of them on a bare X server as well: what only a real desktop shows.
   place of the demonstration window are those of its frame.
 - The program ends, web engine processes and all, when its last window goes, in every order of
   closing; and it says nothing about pages left behind as it ends.
+- The launch menu's window is typed as a pop-up menu, for window managers and compositors.
 - At a scale factor of 2 the window lies inside the screen's available area; a window cannot be
   dragged smaller than its design, where every caption still fits.
 
@@ -315,6 +316,30 @@ def case_closing_order(binary, outdir, order, window_manager=True):
             raise CaseFailed(f"the program warned as it ended: {PROFILE_WARNING} ...")
 
 
+def case_launch_menu_is_a_popup_menu(binary, outdir):
+    with Program(binary, outdir, "launch_menu_type") as program:
+        program.click(program.generator, CONTROLS["txtLaunchfromLink"])
+
+        def transient_for_generator():
+            # The program's controls have X windows of their own too: the menu is the shown
+            # window that belongs to the generator window.
+            out = run(["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid),
+                       ""], program.env, check=False)
+            for window in out.split():
+                owner = run(["xprop", "-id", window, "WM_TRANSIENT_FOR"], program.env,
+                            check=False)
+                found = re.search(r"# (0x[0-9a-f]+)", owner)
+                if found and int(found.group(1), 16) == int(program.generator):
+                    return window
+            return None
+        menu = wait_for("the launch menu", transient_for_generator, STEP_TIMEOUT)
+        kind = run(["xprop", "-id", menu, "_NET_WM_WINDOW_TYPE"], program.env, check=False)
+        # The first type is the one a window manager or compositor goes by.
+        if "= _NET_WM_WINDOW_TYPE_POPUP_MENU" not in kind:
+            raise CaseFailed(f"the launch menu's window is typed {kind.strip()}, not as a "
+                             f"pop-up menu")
+
+
 def case_inside_the_screen_at_scale_2(binary, outdir):
     with Program(binary, outdir, "scale_2", QT_SCALE_FACTOR="2") as program:
         out = run(["xprop", "-root", "_NET_WORKAREA"], program.env)
@@ -341,6 +366,7 @@ def cases():
         "resize_and_back_bare": lambda b, o: case_resize_and_back(b, o, False),
         "full_screen_covers_the_screen": case_full_screen_covers_the_screen,
         "size_and_place_are_the_frame": case_size_and_place_are_the_frame,
+        "launch_menu_is_a_popup_menu": case_launch_menu_is_a_popup_menu,
         "inside_the_screen_at_scale_2": case_inside_the_screen_at_scale_2,
         "smallest_size_is_readable": case_smallest_size_is_readable,
     }

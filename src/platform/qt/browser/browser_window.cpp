@@ -5,18 +5,22 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <QWindowStateChangeEvent>
+#include <cstdio>
 
 #include "platform/qt/base/frame_watch.h"
 #include "platform/qt/base/next_turn.h"
@@ -26,6 +30,20 @@
 
 namespace brisklet::platform::qt {
 namespace {
+
+// A Wayland client cannot place its windows: the compositor does. The Top and Left asked for the
+// demonstration window are kept and reported, but the window is where the compositor put it;
+// the user hears so once, rather than seeing a place that is not the one asked.
+void sayPlacedByCompositorOnce() {
+  static bool said = false;
+  if (said || QGuiApplication::platformName() != QLatin1String("wayland")) {
+    return;
+  }
+  said = true;
+  std::fprintf(stderr,
+               "brisklet: on Wayland the compositor places windows: the demonstration window "
+               "gets the size asked, not its Top and Left (QT_QPA_PLATFORM=xcb places it)\n");
+}
 
 constexpr QSize kDefaultSize(800, 600);
 const QUrl kHome(QStringLiteral("about:blank"));
@@ -307,6 +325,7 @@ void BrowserWindow::applyWantedGeometry() {
     }
   }
   if (wantedLeft_ || wantedTop_) {
+    sayPlacedByCompositorOnce();
     // Qt places a top-level window by its frame.
     move(wantedLeft_.value_or(pos().x()), wantedTop_.value_or(pos().y()));
   }
@@ -369,6 +388,14 @@ void BrowserWindow::changeEvent(QEvent* event) {
     // Out of it: the size is fixed again, and what was asked meanwhile applies.
     updateSizeConstraints();
     applyWantedGeometry();
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (isFullScreen() && !(change->oldState() & Qt::WindowFullScreen) &&
+        QGuiApplication::platformName() == QLatin1String("wayland")) {
+      // A Wayland compositor only tells the size of full screen; Qt takes it within the size
+      // limits the window had when it came, before this change lifted them, and a window of
+      // fixed size would stay that small in the middle of the output.
+      resize(screen()->size());
+    }
   }
 }
 

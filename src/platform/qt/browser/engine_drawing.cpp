@@ -1,5 +1,6 @@
 #include "platform/qt/browser/engine_drawing.h"
 
+#include <wayland-client.h>
 #include <xcb/xcb.h>
 
 #include <QByteArray>
@@ -55,6 +56,37 @@ std::optional<bool> x11WithoutGlHardware() {
   return !hardware;
 }
 
+// Whether a Wayland compositor offers clients no buffers in graphics memory, asked on a
+// connection of its own before the application has one. Mesa's EGL draws on the graphics card
+// only through the compositor's wl_drm or linux-dmabuf; a compositor with neither (a headless
+// one, pixman-rendered, or a remote session) leaves every client a software rasterizer, which
+// costs the start its load all the same. nullopt when the platform is not Wayland or there is
+// no compositor to ask.
+std::optional<bool> waylandWithoutGlHardware() {
+  if (!qgetenv("QT_QPA_PLATFORM").startsWith("wayland")) {
+    return std::nullopt;
+  }
+  wl_display* display = wl_display_connect(nullptr);
+  if (display == nullptr) {
+    return std::nullopt;
+  }
+  bool hardware = false;
+  static const wl_registry_listener listener = {
+      [](void* data, wl_registry*, std::uint32_t, const char* interface, std::uint32_t) {
+        if (std::strcmp(interface, "wl_drm") == 0 ||
+            std::strcmp(interface, "zwp_linux_dmabuf_v1") == 0) {
+          *static_cast<bool*>(data) = true;
+        }
+      },
+      [](void*, wl_registry*, std::uint32_t) {}};
+  wl_registry* registry = wl_display_get_registry(display);
+  wl_registry_add_listener(registry, &listener, &hardware);
+  const bool answered = wl_display_roundtrip(display) >= 0;
+  wl_registry_destroy(registry);
+  wl_display_disconnect(display);
+  return answered ? std::optional<bool>(!hardware) : std::nullopt;
+}
+
 // Decided before the application object was made, if it was.
 std::optional<bool>& decidedAtStart() {
   static std::optional<bool> decided;
@@ -63,12 +95,16 @@ std::optional<bool>& decidedAtStart() {
 
 QtMessageHandler messagesBefore = nullptr;
 
-// The web engine warns that it finds no OpenGL when the program has chosen to load none; that
-// is the program's choice, not a fault to tell the user of. Everything else goes on as before.
+// The web engine warns that it finds no OpenGL when the program has chosen to load none, and
+// Qt's Wayland plugin that it loads no client buffer integration; that is the program's choice,
+// not a fault to tell the user of. Everything else goes on as before.
 void dropNoOpenGlWarning(QtMsgType type, const QMessageLogContext& context,
                          const QString& message) {
   if (type == QtWarningMsg &&
-      message.trimmed() == QLatin1String("No suitable graphics backend found")) {
+      (message.trimmed() == QLatin1String("No suitable graphics backend found") ||
+       (context.category != nullptr && std::strcmp(context.category, "qt.qpa.wayland") == 0 &&
+        (message.startsWith(QLatin1String("Failed to load client buffer integration")) ||
+         message.startsWith(QLatin1String("Available client buffer integrations")))))) {
     return;
   }
   // Qt hands back its default handler when none was installed before.
@@ -83,11 +119,21 @@ void prepareWebEngineDrawing() {
   if (QCoreApplication::instance() != nullptr) {
     return;
   }
-  decidedAtStart() = x11WithoutGlHardware();
-  if (decidedAtStart().value_or(false) && !qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
-    // Nothing would use OpenGL but to find it is a software rasterizer: leave the driver unloaded.
-    qputenv("QT_XCB_GL_INTEGRATION", "none");
-    messagesBefore = qInstallMessageHandler(dropNoOpenGlWarning);
+  if (const std::optional<bool> wayland = waylandWithoutGlHardware()) {
+    decidedAtStart() = wayland;
+    if (*wayland && !qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION")) {
+      // The same on Wayland: Qt knows no integration by this name and loads no EGL.
+      qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
+      messagesBefore = qInstallMessageHandler(dropNoOpenGlWarning);
+    }
+  } else {
+    decidedAtStart() = x11WithoutGlHardware();
+    if (decidedAtStart().value_or(false) && !qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
+      // Nothing would use OpenGL but to find it is a software rasterizer: leave the driver
+      // unloaded.
+      qputenv("QT_XCB_GL_INTEGRATION", "none");
+      messagesBefore = qInstallMessageHandler(dropNoOpenGlWarning);
+    }
   }
   if (QOpenGLContext::globalShareContext() == nullptr) {
     qt_gl_set_global_share_context(new QOpenGLContext);

@@ -1,0 +1,441 @@
+"""A private Wayland desktop for end-to-end cases: a headless compositor (sway, mutter or KWin)
+with a session bus of its own, and the built brisklet on it as a native Wayland client (or
+through the compositor's XWayland), read through AT-SPI as in the assistive walks.
+
+    with WaylandProgram(binary, outdir, "name", "sway") as program:
+        window = program.frame(GENERATOR_CAPTION)
+
+sway refuses to run as root, and a desktop runs as its user: run_cases starts each case as an
+unprivileged user (nobody) when it is started as root, with a runtime folder of that user's own
+(mode 0700). Every process started here is ended on leaving the block; every wait is bounded.
+"""
+
+import glob
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from assistive import GENERATOR_CAPTION, WINDOW_TIMEOUT, CaseFailed, Program, wait_for
+from desktop import STEP_TIMEOUT, _end, _read_line
+
+OUTPUT = (1280, 1024)
+COMPOSITORS = ("sway", "mutter", "kwin")
+CASE_TIMEOUT = 300
+UNPRIVILEGED = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
+
+
+class Compositor:
+    """One headless compositor with its private runtime folder and session bus. `xwayland`
+    starts the compositor's X server too, for clients on QT_QPA_PLATFORM=xcb."""
+
+    def __init__(self, kind, xwayland=False, scale=1):
+        if kind not in COMPOSITORS:
+            raise CaseFailed(f"unknown compositor {kind!r}")
+        self.kind = kind
+        self.processes = []
+        self.runtime = tempfile.mkdtemp(prefix=f"brisklet-{kind}-")  # mode 0700, ours
+        self.home = os.path.join(self.runtime, "home")
+        os.mkdir(self.home)
+        self.display = None  # XWayland's, when asked for
+        try:
+            self.env = self._base_environment()
+            self._start_session_bus()
+            getattr(self, "_start_" + kind)(xwayland, scale)
+            self.wayland_display = self._wait_for_socket()
+            self.env["WAYLAND_DISPLAY"] = self.wayland_display
+            if kind == "sway":
+                # A keyboard on the seat from the start, as on a desktop: a client binds a
+                # keyboard when the seat gets one, and a wtype that comes and goes with its keys
+                # is gone before the client is ready for them. This one only waits.
+                self._start(["wtype", "-s", str(3600 * 1000)])
+            if xwayland:
+                self.display = wait_for("XWayland's display", self._xwayland_display,
+                                        STEP_TIMEOUT)
+                self.env["DISPLAY"] = self.display
+        except BaseException:
+            self.close()
+            raise
+
+    def _base_environment(self):
+        env = {key: value for key, value in os.environ.items()
+               if key in ("PATH", "LANG", "LC_ALL", "TZ", "TERM")}
+        env.update(HOME=self.home, XDG_RUNTIME_DIR=self.runtime,
+                   XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                   XDG_CACHE_HOME=os.path.join(self.home, ".cache"),
+                   XDG_DATA_HOME=os.path.join(self.home, ".local", "share"))
+        return env
+
+    def _start(self, args, **extra):
+        env = dict(self.env, **extra)
+        log = open(os.path.join(self.runtime, f"{self.kind}.log"), "w")
+        process = subprocess.Popen(args, env=env, stdout=log, stderr=subprocess.STDOUT,
+                                   start_new_session=True)
+        log.close()
+        self.processes.append(process)
+        return process
+
+    def _start_session_bus(self):
+        read_end, write_end = os.pipe()
+        try:
+            process = subprocess.Popen(
+                ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                 f"--print-address={write_end}"], env=self.env,
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                pass_fds=(write_end,), start_new_session=True)
+        finally:
+            os.close(write_end)
+        self.processes.append(process)
+        try:
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = _read_line(read_end, STEP_TIMEOUT,
+                                                              "dbus-daemon")
+        finally:
+            os.close(read_end)
+
+    def _start_sway(self, xwayland, scale):
+        config = os.path.join(self.runtime, "sway.config")
+        with open(config, "w") as out:
+            out.write(f"output HEADLESS-1 resolution {OUTPUT[0]}x{OUTPUT[1]} scale {scale}\n")
+            # A floating desktop, as GNOME and Plasma are: each window at the size it asks for.
+            # Tiling is sway's own choice and no property of the program.
+            out.write('for_window [app_id=".*"] floating enable\n')
+            out.write('for_window [class=".*"] floating enable\n')
+            out.write(f"xwayland {'enable' if xwayland else 'disable'}\n")
+            if xwayland:
+                out.write('exec sh -c \'echo "$DISPLAY" > "$XDG_RUNTIME_DIR/xwayland-display"\'\n')
+        self._start(["sway", "-c", config], WLR_BACKENDS="headless", WLR_RENDERER="pixman",
+                    WLR_LIBINPUT_NO_DEVICES="1")
+
+    def _start_mutter(self, xwayland, scale):
+        if scale != 1:
+            raise CaseFailed("mutter takes no scale for its virtual monitor on the command line")
+        self._start(["mutter", "--headless", "--wayland", "--virtual-monitor",
+                     f"{OUTPUT[0]}x{OUTPUT[1]}"] + ([] if xwayland else ["--no-x11"]))
+
+    def _start_kwin(self, xwayland, scale):
+        # Debian installs kwin_wayland with a file capability (cap_sys_resource); where the
+        # container's bounding set lacks it, exec fails with EPERM. A copy carries no
+        # capability, and KWin needs none to run; it keeps its name, which KWin's own Qt platform
+        # plugin checks before it starts.
+        folder = os.path.join(self.runtime, "kwin")
+        os.mkdir(folder)
+        binary = os.path.join(folder, "kwin_wayland")
+        shutil.copy(shutil.which("kwin_wayland") or "/usr/bin/kwin_wayland", binary)
+        # KWin takes the size in logical pixels: the output has OUTPUT's pixels at any scale, as
+        # sway's has.
+        self._start([binary, "--virtual", "--width", str(OUTPUT[0] // scale),
+                     "--height", str(OUTPUT[1] // scale),
+                     "--scale", str(scale), "--socket", "wayland-brisklet"]
+                    + (["--xwayland"] if xwayland else []),
+                    # Its screenshot interface serves only programs named in their desktop files.
+                    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1")
+
+    def _wait_for_socket(self):
+        def probe():
+            for process in self.processes:
+                if process.poll() is not None:
+                    raise CaseFailed(f"{self.kind} ended early with code {process.returncode}:\n"
+                                     + self.log_tail())
+            sockets = [path for path in glob.glob(os.path.join(self.runtime, "wayland-*"))
+                       if not path.endswith(".lock")]
+            return os.path.basename(sockets[0]) if sockets else None
+        return wait_for(f"{self.kind}'s Wayland socket", probe, STEP_TIMEOUT)
+
+    def _xwayland_display(self):
+        path = os.path.join(self.runtime, "xwayland-display")
+        if os.path.exists(path):
+            with open(path) as file:
+                return file.read().strip() or None
+        return None
+
+    def log_tail(self, lines=15):
+        try:
+            with open(os.path.join(self.runtime, f"{self.kind}.log"), errors="replace") as log:
+                return "".join(log.readlines()[-lines:])
+        except OSError:
+            return ""
+
+    def swaymsg(self, *args):
+        """A sway IPC request; its JSON answer."""
+        sockets = glob.glob(os.path.join(self.runtime, "sway-ipc.*.sock"))
+        if not sockets:
+            raise CaseFailed("sway's IPC socket is missing")
+        result = subprocess.run(["swaymsg", "-s", sockets[0], "-r", *args], env=self.env,
+                                capture_output=True, text=True, timeout=STEP_TIMEOUT)
+        if result.returncode != 0:
+            raise CaseFailed(f"swaymsg {' '.join(args)} failed: {result.stdout}{result.stderr}")
+        return json.loads(result.stdout)
+
+    def windows(self):
+        """sway's windows (views), as {name, app_id, shell, rect, window_rect, fullscreen_mode,
+        focused, id, pid}."""
+        found = []
+
+        def walk(node):
+            if node.get("type") in ("con", "floating_con") and node.get("pid"):
+                found.append(node)
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                walk(child)
+        walk(self.swaymsg("-t", "get_tree"))
+        return found
+
+    def screenshot(self, path):
+        """A picture of the whole output where the compositor gives one: grim on sway, KWin's
+        ScreenShot2 interface; mutter alone has none (GNOME Shell's is not in it). False when
+        none was taken."""
+        if self.kind == "sway":
+            result = subprocess.run(["grim", path], env=self.env, capture_output=True,
+                                    timeout=STEP_TIMEOUT)
+            return result.returncode == 0
+        if self.kind == "kwin":
+            return self._kwin_screenshot(path)
+        return False
+
+    def _kwin_screenshot(self, path):
+        import dbus
+
+        bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        shots = dbus.Interface(bus.get_object("org.kde.KWin", "/org/kde/KWin/ScreenShot2"),
+                               "org.kde.KWin.ScreenShot2")
+        read_end, write_end = os.pipe()
+        try:
+            answer = shots.CaptureWorkspace({}, dbus.types.UnixFd(write_end), timeout=STEP_TIMEOUT)
+        except dbus.exceptions.DBusException:
+            return False
+        finally:
+            os.close(write_end)
+        pixels = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            pixels = pipe.read()
+        # Raw QImage rows; format 5 and 6 are ARGB32, B G R A in memory on this machine.
+        width, height, stride = (int(answer[key]) for key in ("width", "height", "stride"))
+        if int(answer["format"]) not in (4, 5, 6) or stride != width * 4:
+            return False
+        result = subprocess.run(["convert", "-size", f"{width}x{height}", "-depth", "8",
+                                 "bgra:-", path], input=pixels, capture_output=True,
+                                timeout=STEP_TIMEOUT)
+        return result.returncode == 0
+
+    def close(self):
+        for process in reversed(self.processes):
+            _end(process)
+        self.processes = []
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+class WaylandProgram(Program):
+    """The assistive walks' program (assistive.Program) on a Wayland compositor: the same tree,
+    with the keys, the clipboard and the window activation of Wayland."""
+
+    def __init__(self, binary, outdir, name, compositor="sway", xwayland=False, scale=1,
+                 extra_environment=None):
+        super().__init__(binary, outdir, name, extra_environment)
+        self.kind = compositor
+        self.xwayland = xwayland
+        self.scale = scale
+        self.compositor = None
+
+    def _start(self):
+        self.compositor = Compositor(self.kind, xwayland=self.xwayland, scale=self.scale)
+        self.env = dict(self.compositor.env)
+        # pyatspi finds the accessibility bus through the session bus at import.
+        for key in ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "WAYLAND_DISPLAY"):
+            os.environ[key] = self.env[key]
+        os.environ.pop("DISPLAY", None)
+        self._switch_accessibility_on()
+        env = dict(self.env, QT_QPA_PLATFORM="xcb" if self.xwayland else "wayland",
+                   **self.extra_environment)
+        self.log = open(os.path.join(self.outdir, f"{self.name}.log"), "w")
+        self.started = time.monotonic()
+        self.process = subprocess.Popen([self.binary], env=env, stdout=self.log,
+                                        stderr=subprocess.STDOUT, start_new_session=True)
+        import pyatspi
+
+        self.pyatspi = pyatspi
+        wait_for("the generator window", lambda: self.frame_or_none(GENERATOR_CAPTION),
+                 WINDOW_TIMEOUT)
+        time.sleep(1)  # the first layout and the news pane
+
+    def __exit__(self, kind, value, traceback):
+        if kind is not None and self.compositor is not None:
+            path = os.path.join(self.outdir, f"{self.name}-failed.png")
+            if self.compositor.screenshot(path):
+                print(f"screenshot kept: {path}", file=sys.stderr)
+            print(f"{self.kind}'s last words:\n{self.compositor.log_tail()}", file=sys.stderr)
+        if self.process is not None:
+            self.end_session()
+        if self.compositor is not None:
+            self.compositor.close()
+        if self.log is not None:
+            self.log.close()
+        return False
+
+    def session_processes(self):
+        """Every process still running in the program's session: the program and its web
+        engine processes."""
+        found = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    fields = stat.read().rsplit(")", 1)[1].split()
+            except OSError:
+                continue
+            if int(fields[3]) == self.process.pid and fields[0] != "Z":
+                found.append(int(entry))
+        return found
+
+    def end_session(self):
+        for pid in self.session_processes():
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        if self.process.poll() is None:
+            self.process.wait(timeout=STEP_TIMEOUT)
+
+    # What differs from X11.
+
+    def run(self, *args):
+        result = subprocess.run(list(args), env=self.env, capture_output=True, text=True,
+                                timeout=STEP_TIMEOUT)
+        if result.returncode != 0:
+            raise CaseFailed(f"{' '.join(args)} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def keys(self, *names, settle=0.5):
+        """Keys as xdotool names them ("Tab", "shift+F10"), through the compositor's virtual
+        keyboard (wtype; sway has it, mutter has none)."""
+        if self.kind != "sway":
+            raise CaseFailed(f"{self.kind} offers no virtual keyboard to send keys with")
+        args = ["wtype"]
+        for name in names:
+            *modifiers, key = name.split("+")
+            for modifier in modifiers:
+                args += ["-M", modifier]
+            args += ["-k", key, "-s", "100"]
+            for modifier in reversed(modifiers):
+                args += ["-m", modifier]
+        self.run(*args)
+        time.sleep(settle)
+
+    def activate(self, caption):
+        """Gives the window with this caption the focus, as a click on it does."""
+        if self.kind == "sway":
+            self.compositor.swaymsg(f'[title="^{caption}$"] focus')
+        else:
+            raise CaseFailed(f"{self.kind} offers no way to focus a window from outside")
+
+    def clipboard(self):
+        result = subprocess.run(["wl-paste", "--no-newline"], env=self.env, capture_output=True,
+                                timeout=STEP_TIMEOUT)
+        return result.stdout.decode("utf-8") if result.returncode == 0 else None
+
+    def window_id(self, caption):
+        raise CaseFailed("Wayland has no window ids for other programs")
+
+    # Geometry: window-relative, through AT-SPI (screen places are not known on Wayland).
+
+    def extents(self, node, frame=None):
+        """The node's place and size in pixels, relative to the client area of its window
+        (`frame`; the node itself when it is a window). Taken from the desktop coordinates of
+        both, as Qt 6.4 reports window coordinates of a control wrong on xcb (its size grows by
+        the window's place)."""
+        def desktop(item):
+            try:
+                component = item.queryComponent()
+            except NotImplementedError:
+                return None
+            rect = component.getExtents(self.pyatspi.DESKTOP_COORDS)
+            return (rect.x, rect.y, rect.width, rect.height)
+        if desktop(node) is None:
+            return None
+        x, y, width, height = desktop(node)
+        if frame is None:
+            return (0, 0, width, height)
+        origin = desktop(frame)
+        return (x - origin[0], y - origin[1], width, height)
+
+
+def unprivileged_command(command):
+    """The command as the unprivileged user when we are root; as it is otherwise."""
+    return (UNPRIVILEGED + command) if os.geteuid() == 0 else command
+
+
+def output_folder(outdir):
+    """The cases' output folder, writable by the user the cases run as."""
+    folder = os.path.join(outdir, "wayland")
+    os.makedirs(folder, exist_ok=True)
+    if os.geteuid() == 0:
+        shutil.chown(folder, "nobody", "nogroup")
+    return folder
+
+
+def check_access(binary):
+    """The unprivileged user must reach the built program (every folder on its path o+x)."""
+    probe = subprocess.run(unprivileged_command(["test", "-x", binary]), timeout=STEP_TIMEOUT)
+    if probe.returncode != 0:
+        raise SystemExit(f"{binary} is not executable by the user the Wayland cases run as "
+                         "(nobody): every folder on its path needs o+x")
+
+
+def run_cases(cases, description):
+    """Runs the named cases (all by default) on each compositor asked for that the case runs on
+    (cases: name -> (function, compositors)), each in a process of its own as the unprivileged
+    user; returns 1 if any failed."""
+    import argparse
+
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--outdir", required=True)
+    parser.add_argument("--compositor", action="append", choices=COMPOSITORS)
+    parser.add_argument("--one", action="store_true", help=argparse.SUPPRESS)
+    parser.add_argument("cases", nargs="*")
+    args = parser.parse_args()
+    compositors = args.compositor or ["sway"]
+    if args.one:
+        name, = args.cases
+        # Ended from outside (a timeout), the case still ends its compositor and program, which
+        # run in sessions of their own.
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit("ended from outside"))
+        try:
+            cases[name][0](args.binary, args.outdir, compositors[0])
+        except (CaseFailed, subprocess.TimeoutExpired) as error:
+            print(f"FAIL {name} on {compositors[0]}: {error}", file=sys.stderr, flush=True)
+            return 1
+        print(f"PASS {name} on {compositors[0]}", flush=True)
+        return 0
+    outdir = output_folder(args.outdir)
+    check_access(args.binary)
+    failed = []
+    total = 0
+    for compositor in compositors:
+        for name in args.cases or list(cases):
+            if compositor not in cases[name][1]:
+                continue
+            total += 1
+            command = unprivileged_command(
+                ["/usr/bin/python3", os.path.abspath(sys.argv[0]), "--binary", args.binary,
+                 "--outdir", outdir, "--compositor", compositor, "--one", name])
+            case = subprocess.Popen(command)
+            try:
+                ok = case.wait(timeout=CASE_TIMEOUT) == 0
+            except subprocess.TimeoutExpired:
+                print(f"FAIL {name} on {compositor}: timed out", file=sys.stderr, flush=True)
+                case.terminate()
+                try:
+                    case.wait(timeout=STEP_TIMEOUT)
+                except subprocess.TimeoutExpired:
+                    case.kill()
+                    case.wait()
+                ok = False
+            if not ok:
+                failed.append(f"{name} on {compositor}")
+    print(f"{total - len(failed)} passed, {len(failed)} failed" +
+          (f": {', '.join(failed)}" if failed else ""))
+    return 1 if failed else 0
