@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """A seeded GUI monkey on the built brisklet: random clicks at the controls of both windows,
 random keys and random pastes (short texts, long ones, texts with CR LF and characters beyond
-Latin-1, and a clipboard nobody owns), on a private desktop with openbox.
+Latin-1, and a clipboard nobody owns), closes by the window manager (WM_DELETE_WINDOW, as the
+frame's close button sends) of the generator, closers and browser windows, and bursts of input
+sent one after another without waiting for the program: a click that keeps the window busy,
+then closes and clicks that queue up behind it, as a user's do when the window is slow to
+answer. All on a private desktop with openbox.
 
 It fails when the program ends with an error (a crash, or a sanitizer's report in an
 instrumented build) or does not end cleanly from its Close button at the end; a clean end that
@@ -23,6 +27,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 from desktop import Desktop  # noqa: E402
+from x11 import close_window  # noqa: E402
 from run_e2e import (  # noqa: E402
     CAPTION_PREFIX,
     CLOSERS_CAPTION,
@@ -81,6 +86,10 @@ CLOSERS_CONTROLS = {
     **E2E_CLOSERS_CONTROLS,
     "cmdCloseWindow": (6720, 2640, 1575, 375),
 }
+
+# The generator window's buttons: the clicks that keep it busy (Generate opens the
+# demonstration browser) and those that act on what it made. A burst picks them more often.
+MAIN_BUTTONS = ["cmdBuildcode", "cmdCopycode", "cmdReset", "cmdCloseCodes"]
 
 KEYS = ["Tab", "shift+Tab", "Return", "space", "Escape", "Up", "Down", "Left", "Right", "Home",
         "End", "BackSpace", "Delete", "ctrl+a", "ctrl+c", "ctrl+x", "ctrl+z", "ctrl+v",
@@ -150,13 +159,58 @@ class Monkey:
         ids = result.stdout.split()
         return ids[0] if ids else None
 
-    def click_in(self, window, place, name):
+    def click_in(self, window, place, name, activate=True):
         left, top, width, height = place
         x = (left + self.rng.uniform(0.1, 0.9) * width) / TWIPS_PER_PIXEL
         y = (top + self.rng.uniform(0.2, 0.8) * height) / TWIPS_PER_PIXEL
-        self.xdotool("windowactivate", window)
+        if activate:
+            self.xdotool("windowactivate", window)
         self.xdotool("mousemove", "--window", window, str(round(x)), str(round(y)), "click", "1")
         return f"click {name}"
+
+    def program_windows(self):
+        """The program's shown windows by name: the generator, the closers and any other (the
+        demonstration browser, a box), each as the window manager knows it."""
+        windows = {}
+        if self.main:
+            windows["generator"] = self.main
+        if self.closers:
+            windows["closers"] = self.closers
+        result = self.xdotool("search", "--onlyvisible", "--pid", str(self.program.pid))
+        others = sorted(set(result.stdout.split()) - set(windows.values()))
+        if others:
+            windows["browser"] = self.rng.choice(others)
+        return windows
+
+    def close_by_frame(self, prefer_generator=False):
+        windows = self.program_windows()
+        if not windows:
+            return "frame close of no window"
+        if prefer_generator and "generator" in windows and self.rng.random() < 0.6:
+            name = "generator"
+        else:
+            name = self.rng.choice(sorted(windows))
+        close_window(self.env["DISPLAY"], windows[name])
+        return f"frame close {name}"
+
+    def burst_click(self):
+        rng = self.rng
+        name = rng.choice(MAIN_BUTTONS) if rng.random() < 0.7 else rng.choice(sorted(MAIN_CONTROLS))
+        return self.click_in(self.main, MAIN_CONTROLS[name], name, activate=False)
+
+    def burst(self):
+        """A click on one of the generator's buttons, then, sent at once behind it, often a
+        close by the frame (mostly of the generator itself) and clicks, which the program finds
+        queued once the first click's handler lets it look: the window may be closed by then,
+        and the clicks reach what is left of it."""
+        rng = self.rng
+        first = "cmdBuildcode" if rng.random() < 0.5 else rng.choice(MAIN_BUTTONS)
+        steps = [self.click_in(self.main, MAIN_CONTROLS[first], first)]
+        if rng.random() < 0.6:
+            steps.append(self.close_by_frame(prefer_generator=True))
+        for _ in range(rng.randint(1, 3)):
+            steps.append(self.close_by_frame() if rng.random() < 0.1 else self.burst_click())
+        return "burst: " + ", ".join(steps)
 
     def set_clipboard(self, text):
         self.drop_clipboard()
@@ -198,6 +252,10 @@ class Monkey:
     def act(self):
         rng = self.rng
         roll = rng.random()
+        if roll < 0.03:
+            return self.burst()
+        if roll < 0.04:
+            return self.close_by_frame()
         if roll < 0.45:
             if self.closers and rng.random() < 0.4:
                 name, place = rng.choice(sorted(CLOSERS_CONTROLS.items()))
@@ -223,12 +281,33 @@ class Monkey:
     def run(self, actions):
         for number in range(1, actions + 1):
             if number % 10 == 1:
-                self.refresh_windows()
+                self.end_without_generator()
             dialog = self.dialog() if number % 5 == 0 else None
             action = self.answer_dialog(dialog) if dialog else self.act()
             print(f"{number} {action}", file=self.log, flush=True)
             time.sleep(0.05)
             self.alive(f"action {number} ({action})")
+            if "frame close" in action:
+                time.sleep(0.5)
+                self.end_without_generator()
+
+    def end_without_generator(self):
+        """With the generator window closed by its frame the program goes on while another
+        window is open, and the generator's controls are out of reach: the other windows are
+        closed by their frames too, so the program ends, and it starts again."""
+        if self.program.poll() is not None or self.find("^" + re.escape(CAPTION_PREFIX)):
+            self.refresh_windows()
+            return
+        for _ in range(10):
+            result = self.xdotool("search", "--onlyvisible", "--pid", str(self.program.pid))
+            for window in result.stdout.split():
+                close_window(self.env["DISPLAY"], window)
+            try:
+                self.program.wait(timeout=2)
+                break
+            except subprocess.TimeoutExpired:
+                continue
+        self.alive("the generator window's close by its frame")
     def close(self):
         """Ends the program with its Close button, once no modal box is in the way."""
         for _ in range(5):

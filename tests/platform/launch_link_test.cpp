@@ -171,8 +171,9 @@ TEST_F(LaunchLinkTest, ClosingTheWindowAroundTheMenuFreesNothingUnderTheHandler)
     }
     QTimer::singleShot(20, [] { closeMenu(); });
     QTest::qWait(60);
-    EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(linkAliveAfterMenu);
+    // A click queued behind the close reaches the closed window, which runs no handler.
+    EXPECT_EQ(clicks, order.closeFirst ? 0 : 1);
+    EXPECT_EQ(linkAliveAfterMenu, !order.closeFirst);
     EXPECT_EQ(unloads, 1);
     EXPECT_TRUE(closed.isNull());
     EXPECT_EQ(openMenu(), nullptr);

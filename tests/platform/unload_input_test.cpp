@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 #include <QTimerEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -85,9 +86,10 @@ void postInputTo(QWidget* widget) {
   widget->update();
 }
 
-class UnloadInputTest : public ::testing::TestWithParam<const char*> {
+// The window shown, with every handler counting its runs.
+class HandlersCounted : public ::testing::Test {
  protected:
-  UnloadInputTest() : form(factory.CreateForm(formWithLink())) {
+  HandlersCounted() : form(factory.CreateForm(formWithLink())) {
     form->Show();
     // Every handler set, as the windows set them.
     for (Control* control : form->Controls()) {
@@ -115,6 +117,9 @@ class UnloadInputTest : public ::testing::TestWithParam<const char*> {
   int handlersRun = 0;
 };
 
+class UnloadInputTest : public HandlersCounted,
+                        public ::testing::WithParamInterface<const char*> {};
+
 // The window manager's close comes, and then a handler that keeps the window busy: it runs the
 // event loop itself (a modal dialog, a bounded wait), and the user's input to one control comes
 // in meanwhile. The close unloads the form at once; the input is delivered in the busy
@@ -131,6 +136,7 @@ TEST_P(UnloadInputTest, InputQueuedBehindACloseWhileTheWindowIsBusyIsHarmless) {
   onNextTurn([&] {
     busyRan = true;
     ASSERT_FALSE(form->IsLoaded());
+    const int atClose = handlersRun;
     if (target != nullptr) {
       postInputTo(target);
     } else {
@@ -138,6 +144,8 @@ TEST_P(UnloadInputTest, InputQueuedBehindACloseWhileTheWindowIsBusyIsHarmless) {
     }
     QCoreApplication::processEvents();
     EXPECT_FALSE(closed.isNull());
+    // The input reached the closed window, and no handler of the unloaded form ran.
+    EXPECT_EQ(handlersRun, atClose);
   });
   QCoreApplication::processEvents();
   ASSERT_TRUE(busyRan);
@@ -156,11 +164,63 @@ TEST_P(UnloadInputTest, InputQueuedBehindACloseWhileTheWindowIsBusyIsHarmless) {
   EXPECT_EQ(handlersRun, before + 1);
 }
 
+// A second close queued behind the first one reaches the closed window after the form was
+// loaded again (by a handler of another window that ran in the busy loop): the old window has
+// no say over the new one.
+TEST_F(HandlersCounted, ASecondCloseOfTheClosedWindowLeavesTheReloadedFormAlone) {
+  QPointer<QWidget> closed = window();
+  QCoreApplication::postEvent(closed, new QCloseEvent);
+  int unloadsAsked = 0;
+  form->onUnload = [&](int&) { ++unloadsAsked; };
+  bool busyRan = false;
+  onNextTurn([&] {
+    busyRan = true;
+    ASSERT_FALSE(form->IsLoaded());
+    form->Show();
+    ASSERT_NE(window(), closed.data());
+    QCoreApplication::postEvent(closed, new QCloseEvent);
+    QCoreApplication::processEvents();
+  });
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(busyRan);
+  EXPECT_EQ(unloadsAsked, 1);
+  EXPECT_TRUE(form->IsLoaded());
+  EXPECT_TRUE(form->IsVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKindOfControl, UnloadInputTest,
                          ::testing::Values("Frame1", "chkInFrame", "txtInFrame", "chkOver",
                                            "lblName", "txtMulti", "UpDown", "optFront", "optBack",
                                            "cmdGo", "txtOff", "WebBrowser1", "txtLink", "mnuLaunch",
                                            "mnuOnLoad", "mnuStandardLink"));
+
+// A user's click on a disabled control: by itself, or inside a disabled frame. Real mouse input
+// (QTest), on the widget a user clicks: a text box's own viewport where it has one.
+class DisabledControlTest : public HandlersCounted,
+                            public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DisabledControlTest, AClickOnADisabledControlRunsNoHandler) {
+  const QString name = QString::fromLatin1(GetParam());
+  QWidget* widget = window()->findChild<QWidget*>(name);
+  ASSERT_NE(widget, nullptr) << GetParam();
+  if (name == QLatin1String("txtInFrame")) {
+    form->control("Frame1").setEnabled(false);
+  } else {
+    form->control(GetParam()).setEnabled(false);
+  }
+  ASSERT_FALSE(widget->isEnabled());
+  auto* viewport = widget->findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport"));
+  QWidget* clicked = viewport != nullptr ? viewport : widget;
+  const int before = handlersRun;
+  QTest::mouseClick(clicked, Qt::LeftButton, Qt::NoModifier, clicked->rect().center());
+  QTest::mouseDClick(clicked, Qt::LeftButton, Qt::NoModifier, clicked->rect().center());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(handlersRun, before) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClickableKind, DisabledControlTest,
+                         ::testing::Values("txtOff", "txtInFrame", "txtMulti", "txtLink", "cmdGo",
+                                           "chkOver", "chkInFrame", "optBack", "UpDown"));
 
 }  // namespace
 }  // namespace brisklet::platform::qt

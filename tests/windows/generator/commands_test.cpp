@@ -1,5 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -11,6 +13,7 @@
 #include "expected_instructions.h"
 #include "generator/builtin_texts.h"
 #include "generator_window_fixture.h"
+#include "platform/qt/base/next_turn.h"
 #include "platform/qt/forms/qt_form.h"
 #include "windows/generator/about_text.h"
 
@@ -394,6 +397,39 @@ TEST_F(CommandsTest, CloseCodesOpensTheClosersWindowCascadedFromTheGeneratorOnTh
   EXPECT_GT(placed.top(), main.top());
   EXPECT_EQ(placed.left() - main.left(), placed.top() - main.top());
   EXPECT_TRUE(closers->screen()->availableGeometry().contains(placed));
+}
+
+// The window is busy (a handler runs the event loop); the user closes it by its frame and then
+// clicks Generate and Grab Code. The clicks reach the closed window after the close: neither
+// runs, so nothing reloads the window, drives the demonstration browser or copies.
+TEST_F(CommandsTest, GenerateAndGrabCodeQueuedBehindACloseDoNothing) {
+  QWidget* closed = static_cast<platform::qt::QtForm&>(form()).window();
+  QWidget* generate = widget("cmdBuildcode");
+  QWidget* grab = widget("cmdCopycode");
+  const std::vector<std::string> demoCalls = demoBrowser().calls;
+  const int browsersMade = automation.createCount();
+  QCoreApplication::postEvent(closed, new QCloseEvent);
+  bool busyRan = false;
+  platform::qt::onNextTurn([&] {
+    busyRan = true;
+    ASSERT_FALSE(form().IsLoaded());
+    for (QWidget* button : {generate, grab}) {
+      const QPointF at = QRectF(button->rect()).center();
+      for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QCoreApplication::postEvent(button, new QMouseEvent(type, at, button->mapToGlobal(at),
+                                                            Qt::LeftButton, held, Qt::NoModifier));
+      }
+    }
+    QCoreApplication::processEvents();
+  });
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(busyRan);
+  EXPECT_FALSE(form().IsLoaded());
+  EXPECT_EQ(demoBrowser().calls, demoCalls);
+  EXPECT_EQ(automation.createCount(), browsersMade);
+  EXPECT_THAT(clipboard.texts, IsEmpty());
 }
 
 TEST_F(CommandsTest, CloseEndsTheProgramWithoutUnloading) {

@@ -1,6 +1,7 @@
 #include "platform/qt/controls/click_filter.h"
 
 #include <QMouseEvent>
+#include <QWidget>
 #include <utility>
 
 namespace brisklet::platform::qt {
@@ -11,8 +12,11 @@ ClickFilter::ClickFilter(QObject* watched, std::function<void()> onClick)
 }
 
 bool ClickFilter::eventFilter(QObject* watched, QEvent* event) {
+  // The filter sees the event before the widget drops it for being disabled; a disabled
+  // control takes no click, by itself or through a disabled frame or window around it.
   if (event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->isEnabled()) {
     onClick_();
   }
   return QObject::eventFilter(watched, event);

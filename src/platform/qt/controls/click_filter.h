@@ -5,8 +5,8 @@
 
 namespace brisklet::platform::qt {
 
-// Runs a callback when the left mouse button is released over the watched widget: the moment
-// the windows' controls report a click.
+// Runs a callback when the left mouse button is released over the watched widget while it is
+// enabled: the moment the windows' controls report a click.
 class ClickFilter : public QObject {
  public:
   ClickFilter(QObject* watched, std::function<void()> onClick);

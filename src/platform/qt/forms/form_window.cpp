@@ -14,6 +14,7 @@ FormWindow::FormWindow(std::function<void()> onResized, std::function<bool()> on
   frame_ = new FrameWatch(
       this,
       [this, onArrived = std::move(onArrived)] {
+        if (retired_) return;
         reportSize(true);
         if (onArrived) onArrived();
       },
@@ -24,10 +25,12 @@ FormWindow::FormWindow(std::function<void()> onResized, std::function<bool()> on
 
 void FormWindow::reportSize(bool always) {
   const QSize outer = frameGeometry().size();
-  if (!always && outer == reported_) return;
+  if (retired_ || (!always && outer == reported_)) return;
   reported_ = outer;
   onResized_();
 }
+
+void FormWindow::retire() { retired_ = true; }
 
 bool FormWindow::isOnScreen() const { return frame_->isOnScreen(); }
 
@@ -39,7 +42,7 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-  if (QtAppServices::IsEnding() || onCloseRequested_()) {
+  if (QtAppServices::IsEnding() || (!retired_ && onCloseRequested_())) {
     event->accept();
   } else {
     event->ignore();

@@ -22,6 +22,9 @@ class FormWindow : public QWidget {
   bool isOnScreen() const;
   // Frame size minus client size, once known; zero before.
   QSize frameExtra() const;
+  // The form was unloaded and built a new window, or will: this one, hidden until it is deleted,
+  // reports nothing more and refuses a close, so an old window never acts on the form.
+  void retire();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -35,6 +38,7 @@ class FormWindow : public QWidget {
   std::function<bool()> onCloseRequested_;
   FrameWatch* frame_;
   QSize reported_;
+  bool retired_ = false;
 };
 
 }  // namespace brisklet::platform::qt

@@ -491,12 +491,18 @@ bool QtForm::unloadNow() {
 
 void QtForm::tearDown() {
   // An open pop-up menu goes at once, so that no item of an unloaded form can be chosen; the
-  // widgets and the controls go together later (RetiredForm).
+  // widgets and the controls go together later (RetiredForm). Until then nothing of the retired
+  // window runs a handler: the window and every menu item are disabled, so no user input queued
+  // behind the close reaches one (a disabled control takes none), and the window no longer
+  // speaks for the form, which may be loaded again meanwhile.
   for (const auto& menu : menus_) {
     if (QMenu* items = menu->menu()) {
       items->close();
     }
+    menu->setEnabled(false);
   }
+  window_->retire();
+  window_->setEnabled(false);
   window_->hide();
   (new RetiredForm(window_.data(), std::move(controls_), std::move(menus_)))->deleteLater();
   window_ = nullptr;
