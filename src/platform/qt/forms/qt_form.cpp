@@ -5,16 +5,18 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "platform/platform_error.h"
-#include "platform/qt/base/next_turn.h"
 #include "platform/qt/base/window_handles.h"
 #include "platform/qt/base/window_placement.h"
 #include "platform/qt/browser/qt_web_browser_pane.h"
@@ -75,6 +77,26 @@ std::vector<std::size_t> readingOrder(const std::vector<Rect>& places) {
                    [&](std::size_t a, std::size_t b) { return places[a].left < places[b].left; });
   return order;
 }
+
+// What an unloaded form leaves behind: its window with every widget in it, and the controls and
+// menu items on them, deleted together: the widgets first, then the controls. The deletion waits,
+// as deleteLater does, until control is back in the loop level that unloaded the form, because
+// the unload may run inside a handler of one of these controls. Until then input that was queued
+// behind the close (a click, a key, a focus change, a timer, a paint) still reaches the widgets,
+// and through their connections and event filters the controls, which are all still there.
+class RetiredForm : public QObject {
+ public:
+  RetiredForm(QWidget* window, std::vector<std::unique_ptr<Control>> controls,
+              std::vector<std::unique_ptr<QtMenuItem>> menus)
+      : controls_(std::move(controls)), menus_(std::move(menus)), window_(window) {}
+  // The members, the controls, go after the body, the widgets.
+  ~RetiredForm() override { delete window_.data(); }
+
+ private:
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<std::unique_ptr<QtMenuItem>> menus_;
+  QPointer<QWidget> window_;
+};
 
 }  // namespace
 
@@ -470,26 +492,22 @@ bool QtForm::unloadNow() {
 }
 
 void QtForm::tearDown() {
-  // The unload may come from a handler of one of these controls, still running: the widgets
-  // and the control objects go once control is back in the event loop. An open pop-up menu
-  // goes at once, so that no item of an unloaded form can be chosen.
+  // An open pop-up menu goes at once, so that no item of an unloaded form can be chosen; the
+  // widgets and the controls go together later (RetiredForm).
   for (const auto& menu : menus_) {
     if (QMenu* items = menu->menu()) {
       items->close();
     }
   }
   window_->hide();
-  window_->deleteLater();
+  (new RetiredForm(window_.data(), std::move(controls_), std::move(menus_)))->deleteLater();
   window_ = nullptr;
   shown_ = false;
   placed_ = false;
   frames_.clear();
   enterKeyClicks_ = nullptr;
-  auto retired = std::make_shared<std::pair<decltype(controls_), decltype(menus_)>>(
-      std::move(controls_), std::move(menus_));
   controls_.clear();
   menus_.clear();
-  onNextTurn([retired] {});
   QtAppServices::EndIfNoWindowLeft();
 }
 
