@@ -41,7 +41,7 @@ platform::FormDesign checkWindowDesign() {
       platform::CommandButtonRow("cmdCloseCheck", {7920, 5085, 1575, 375}, "Close", font),
   };
   design.cancelButton = "cmdCloseCheck";
-  design.accessibleNames = {{"txtReport", "Check report"}, {"lblCheckStatus", "Check status"}};
+  design.accessibleNames = {{"txtReport", "Check report"}};
   return design;
 }
 

@@ -109,6 +109,7 @@ void QtCheckRunner::Cancel() {
     process->deleteLater();
     return;
   }
+  ending_.removeIf([](const QPointer<QProcess>& ended) { return ended.isNull(); });
   ending_.append(process);
   QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
   QTimer::singleShot(kTerminateGraceMs, process, [process] { process->kill(); });
