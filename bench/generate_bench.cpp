@@ -34,6 +34,7 @@
 #include "platform/qt/browser/qt_automation.h"
 #include "platform/qt/browser/web_engine_loader.h"
 #include "platform/qt/desktop/qt_app_services.h"
+#include "platform/qt/desktop/qt_check_runner.h"
 #include "platform/qt/desktop/qt_clipboard.h"
 #include "platform/qt/desktop/qt_input_box.h"
 #include "platform/qt/desktop/qt_popup_menu_service.h"
@@ -167,8 +168,9 @@ struct Program {
   brisklet::platform::qt::QtAutomation automation;
   brisklet::platform::qt::QtTooltipWindows tooltips;
   brisklet::platform::qt::LinuxConnectionServices connection;
-  brisklet::platform::Services services{forms,  messageBox, inputBox,   clipboard, popupMenu,
-                                        screen, app,        automation, tooltips,  connection};
+  brisklet::platform::qt::QtCheckRunner checkRunner{QString()};
+  brisklet::platform::Services services{forms, messageBox, inputBox, clipboard,  popupMenu,  screen,
+                                        app,   automation, tooltips, connection, checkRunner};
   brisklet::windows::generator::PopupGenerator window{services};
   qint64 launchCodeWrittenNs = -1;
 };

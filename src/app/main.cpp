@@ -15,6 +15,7 @@
 #include "platform/qt/browser/site_pages.h"
 #include "platform/qt/browser/web_engine_loader.h"
 #include "platform/qt/desktop/qt_app_services.h"
+#include "platform/qt/desktop/qt_check_runner.h"
 #include "platform/qt/desktop/qt_clipboard.h"
 #include "platform/qt/desktop/qt_input_box.h"
 #include "platform/qt/desktop/qt_message_box.h"
@@ -91,9 +92,12 @@ int main(int argc, char** argv) {
   QtAutomation automation;
   QtTooltipWindows tooltips;
   LinuxConnectionServices connection(LinuxConnectionOptions{.systemBusConnectBy = busesBy});
-  const brisklet::platform::Services services{forms,     messageBox, inputBox, clipboard,
-                                              popupMenu, screen,     app,      automation,
-                                              tooltips,  connection};
+  // Declared before the window, so that it outlives the check window and waits for a cancelled
+  // check to end its browsers.
+  QtCheckRunner checkRunner(QtCheckRunner::FindBriskletGen());
+  const brisklet::platform::Services services{forms,     messageBox, inputBox,   clipboard,
+                                              popupMenu, screen,     app,        automation,
+                                              tooltips,  connection, checkRunner};
 
   brisklet::windows::generator::PopupGenerator window(services);
   window.Show();

@@ -113,6 +113,8 @@ struct FormDesign {
   std::vector<ControlDesign> controls;  // designed order; frames before their contents
   std::vector<MenuDesign> menus;        // in order; items after their parent
   std::string helpButton;               // the command button the F1 key presses, "" for none
+  std::string refreshButton;            // the command button the F5 key presses, "" for none
+  std::string cancelButton;             // the command button Escape presses, "" for none
   // Controls not named by their own caption.
   std::vector<AccessibleName> accessibleNames;
 };

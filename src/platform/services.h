@@ -12,6 +12,7 @@ class AppServices;
 class Automation;
 class TooltipWindows;
 class ConnectionServices;
+class CheckRunner;
 
 // The services a window is built with. app/ passes the Qt implementations; tests pass fakes.
 struct Services {
@@ -25,6 +26,7 @@ struct Services {
   Automation& automation;
   TooltipWindows& tooltips;
   ConnectionServices& connection;
+  CheckRunner& checkRunner;
 };
 
 }  // namespace brisklet::platform

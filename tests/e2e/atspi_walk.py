@@ -44,6 +44,7 @@ GENERATOR_CONTROLS = [
     ("check box", "Hints", ["Toggle", "SetFocus"]),
     ("text", "Launch code", ["SetFocus"]),
     ("push button", "Close", ["Press", "SetFocus"]),
+    ("push button", "Check in Browsers", ["Press", "SetFocus"]),
 ]
 # Roles of what a user works; each such node must have a name.
 WORKED_ROLES = {"check box", "radio button", "push button", "text", "link", "scroll bar"}

@@ -4,7 +4,7 @@ through xdotool, and what has the focus and what the windows show is read throug
 
 `tab_order`: Tab reaches every control a user can work in the generator window. `commands`:
 every command is reached with Tab and carried out with Return, Space, Shift+F10, the Menu key
-or the arrow keys, from the launch menu to the closers window and Close.
+or the arrow keys, from the launch menu to the closers window, the check window and Close.
 """
 
 import os
@@ -27,6 +27,7 @@ REACHED_AT_START = [
     "Random", "In Front", "Location", "Directories", "Menu Bar", "Tool Bar", "Status Bar",
     "Scrollbar", "Resizable", "Dependent", "PopUp URL", "Generate", "Visit Site", "Close Codes",
     "Generated script", "Select Launch Method", "Hints", "Launch code", "Close",
+    "Check in Browsers",
 ]
 MAX_TABS = 60
 BUTTON_SNIPPET_START = "<input type='button'"
@@ -168,6 +169,23 @@ def case_commands(program):
     tab_to(program, closers, "Close Window")
     program.keys("space")
     wait_for("the closers window to close", lambda: program.frame_or_none(CLOSERS_CAPTION) is None)
+
+    # Check in Browsers: its report window, worked from the keyboard; Escape closes it.
+    program.activate(GENERATOR_CAPTION)
+    wait_for("the generator window's focus", lambda: program.focused(window) is not None)
+    tab_to(program, window, "Check in Browsers")
+    program.keys("Return")
+    check = program.frame("Check in Browsers")
+    wait_for("the check window's focus", lambda: program.focused(check) is not None)
+    wait_for("the check to end", lambda: "Launch form onunload (" in program.text(
+        program.find(check, "text", "Check report")), 60)
+    tab_to(program, check, "Copy as Text")
+    program.keys("space")
+    wait_for("the report on the clipboard",
+             lambda: (program.clipboard() or "").startswith("Engine: Qt WebEngine"))
+    tab_to(program, check, "Close")
+    program.keys("Escape")
+    wait_for("the check window to close", lambda: program.frame_or_none("Check in Browsers") is None)
 
     program.activate(GENERATOR_CAPTION)
     wait_for("the generator window's focus", lambda: program.focused(window) is not None)

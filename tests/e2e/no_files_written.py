@@ -3,7 +3,7 @@
 
 Starts the real program under its own Xvfb with HOME and every XDG base folder pointed at fresh
 empty folders, uses both windows (Generate, Grab Code, Reset, Close Codes, a closer box, Grab
-Text, Visit Site), quits with Close and then lists what appeared in those folders. Only the font
+Text, Check in Browsers and its Copy as Text, Visit Site), quits with Close and then lists what appeared in those folders. Only the font
 cache may be there: fontconfig keeps it for every program that draws text.
 """
 
@@ -19,11 +19,17 @@ from run_e2e import (
     CLOSER_SNIPPETS,
     CLOSERS_CAPTION,
     STEP_TIMEOUT,
+    TWIPS_PER_PIXEL,
     CaseFailed,
     Session,
     built_in_texts,
+    wait_for,
     worked_example_script,
 )
+
+CHECK_CAPTION = "Check in Browsers"
+CHECK_COPY = (120, 5085, 1575, 375)  # Copy as Text, twips from the check window's client origin
+CHECK_TIMEOUT = 60
 
 # Folder name -> environment variable; HOME holds the rest.
 XDG_FOLDERS = {
@@ -97,6 +103,21 @@ def use_both_windows(session, texts):
     session.click_closer(closers, box)
     session.click_closer(closers, "cmdCopyCode1")
     session.wait_for_clipboard(snippet)
+    # Check in Browsers hands the settings to brisklet-gen through a pipe: no file either.
+    session.raise_window(session.window)
+    session.click("cmdCheck")
+    check = session.wait_for_window(CHECK_CAPTION)
+    copy_left, copy_top, copy_width, copy_height = CHECK_COPY
+    report = [None]
+
+    def copied():
+        session.click_at(check, (copy_left + copy_width / 2) / TWIPS_PER_PIXEL,
+                         (copy_top + copy_height / 2) / TWIPS_PER_PIXEL)
+        report[0] = session.clipboard() or ""
+        return "Launch form onunload (" in report[0]
+
+    wait_for("the check report on the clipboard", copied, CHECK_TIMEOUT)
+    session.keys("Escape")
     session.raise_window(session.window)
     session.click("cmdVisitSite")
     session.raise_window(session.window)

@@ -36,6 +36,7 @@ CONTROLS = {
     "cmdCloseCodes": (5880, 4800, 1335, 375),
     "cmdVisitSite": (4440, 4800, 1215, 375),
     "cmdClose": (6000, 7320, 1335, 375),
+    "cmdCheck": (4860, 7755, 1095, 300),
 }
 
 # The closers window's controls, relative to its client area (Frame1's boxes moved by its 120,

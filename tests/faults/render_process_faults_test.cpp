@@ -39,9 +39,9 @@ class RenderProcessFaults : public GeneratorWindowTest,
                             public ::testing::WithParamInterface<RenderFault> {
  protected:
   void SetUp() override {
-    const platform::Services withRealBrowser{forms,     messageBox, inputBox, clipboard,
-                                             popupMenu, screen,     app,      realAutomation,
-                                             tooltips,  connection};
+    const platform::Services withRealBrowser{forms,     messageBox, inputBox,   clipboard,
+                                             popupMenu, screen,     app,        realAutomation,
+                                             tooltips,  connection, checkRunner};
     window = std::make_unique<PopupGenerator>(withRealBrowser);
     window->Show();
   }

@@ -205,9 +205,9 @@ class StartUpNetworkFaults : public GeneratorWindowTest,
   std::string routeTable() const { return folder.filePath(QStringLiteral("route")).toStdString(); }
 
   void startUp(const std::string& probeAddress) {
-    const platform::Services withRealConnection{forms,     messageBox, inputBox, clipboard,
-                                                popupMenu, screen,     app,      automation,
-                                                tooltips,  *recorder};
+    const platform::Services withRealConnection{forms,     messageBox, inputBox,   clipboard,
+                                                popupMenu, screen,     app,        automation,
+                                                tooltips,  *recorder,  checkRunner};
     window = std::make_unique<PopupGenerator>(withRealConnection, probeAddress);
     window->Show();
   }
@@ -447,8 +447,9 @@ class StartUpBusFaults : public GeneratorWindowTest, public ::testing::WithParam
 };
 
 TEST_P(StartUpBusFaults, WindowOpensWithinTheProbesBudget) {
-  const platform::Services withRealConnection{forms,  messageBox, inputBox,   clipboard, popupMenu,
-                                              screen, app,        automation, tooltips,  *recorder};
+  const platform::Services withRealConnection{forms,     messageBox, inputBox,   clipboard,
+                                              popupMenu, screen,     app,        automation,
+                                              tooltips,  *recorder,  checkRunner};
   window = std::make_unique<PopupGenerator>(withRealConnection, refusedUrl());
   window->Show();
 

@@ -27,6 +27,7 @@ std::vector<platform::AccessibleName> PopupGeneratorAccessibleNames() {
       {"txtLaunchfromLink", "Select Launch Method"},
       {"txtLaunchcode", "Launch code"},
       {"cmdAbout", "About brisklet"},
+      {"cmdCheck", "Check in Browsers"},
   };
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/gen_settings.h"
+#include "cli/settings_file.h"
 #include "connection/connection_error.h"
 #include "connection/cwininet_connection.h"
 #include "generator/builtin_texts.h"
@@ -25,6 +27,7 @@
 #include "resizer/resizer.h"
 #include "windows/closers/davuvirav.h"
 #include "windows/generator/about_text.h"
+#include "windows/generator/check_window.h"
 #include "windows/generator/instructions.h"
 #include "windows/generator/popup_form_view.h"
 #include "windows/generator/popup_generator_design.h"
@@ -112,6 +115,7 @@ void PopupGenerator::wireControls() {
   controls_->cmdCloseCodes.onClick = [this] { cmdCloseCodes_Click(); };
   controls_->cmdClose.onClick = [this] { cmdClose_Click(); };
   controls_->cmdAbout.onClick = [this] { cmdAbout_Click(); };
+  controls_->cmdCheck.onClick = [this] { cmdCheck_Click(); };
 }
 
 void PopupGenerator::Form_Load() {
@@ -517,5 +521,39 @@ void PopupGenerator::cmdCloseCodes_Click() {
 void PopupGenerator::cmdClose_Click() { services_.app.End(); }
 
 void PopupGenerator::cmdAbout_Click() { services_.messageBox.Show(AboutText()); }
+
+cli::GenSettings PopupGenerator::currentSettings() const {
+  cli::GenSettings settings;
+  settings.Function = view_->text(gen::Field::FunctionName);
+  settings.Name = view_->text(gen::Field::WindowName);
+  settings.Url = view_->text(gen::Field::PopupUrl);
+  settings.Width = view_->text(gen::Field::Width);
+  settings.Height = view_->text(gen::Field::Height);
+  settings.Top = view_->text(gen::Field::Top);
+  settings.Left = view_->text(gen::Field::Left);
+  settings.Fullscreen = view_->isTicked(gen::Option::FullScreen);
+  settings.Center = view_->isTicked(gen::Option::AutoCenter);
+  settings.Random = view_->isTicked(gen::Option::Random);
+  settings.Back = !view_->inFront();
+  for (const gen::WindowFeatureRow& row : gen::WindowFeatureRows()) {
+    settings.Features.*row.Flag = view_->isTicked(row.Box);
+  }
+  settings.Launch = gen::ResolveLaunchMode(*view_).Mode;
+  settings.Profile =
+      controls_->mnuModernCode.Checked() ? gen::OutputProfile::Modern : gen::OutputProfile::Classic;
+  return settings;
+}
+
+void PopupGenerator::cmdCheck_Click() {
+  std::string settings;
+  try {
+    settings = cli::WriteSettingsText(currentSettings());
+  } catch (const cli::SettingsFileError& error) {
+    services_.messageBox.Show(error.what());
+    return;
+  }
+  if (!check_) check_ = std::make_unique<CheckWindow>(services_);
+  check_->Check(settings);
+}
 
 }  // namespace brisklet::windows::generator

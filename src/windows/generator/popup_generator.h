@@ -21,6 +21,10 @@ class Form;
 class Object;
 }  // namespace brisklet::platform
 
+namespace brisklet::cli {
+struct GenSettings;
+}
+
 namespace brisklet::connection {
 class CWinInetConnection;
 }
@@ -39,6 +43,7 @@ class Hints;
 
 namespace brisklet::windows::generator {
 
+class CheckWindow;
 class PopupFormView;
 
 // The program's main window: the options of one popup, the generated code, the commands and
@@ -69,6 +74,8 @@ class PopupGenerator {
   // The resizer that keeps the controls in proportion while the window is loaded; its
   // ResizeError runs CResize_ResizeError.
   resizer::Resizer* resizer() { return CResize.get(); }
+  // The Check in Browsers window, made at the first check; null before.
+  CheckWindow* checkWindow() { return check_.get(); }
 
  private:
   // The handlers of the form's events and of the controls' events.
@@ -107,6 +114,9 @@ class PopupGenerator {
   void cmdCloseCodes_Click();
   void cmdClose_Click();
   void cmdAbout_Click();
+  void cmdCheck_Click();
+  // The window's options as they stand, in the command line's terms.
+  cli::GenSettings currentSettings() const;
 
   void wireControls();
   void probeConnection();
@@ -139,6 +149,7 @@ class PopupGenerator {
   std::int32_t DialOption = 0;
   std::unique_ptr<resizer::Resizer> CResize;
   std::unique_ptr<closers::Davuvirav> closers_;
+  std::unique_ptr<CheckWindow> check_;
 };
 
 }  // namespace brisklet::windows::generator

@@ -44,6 +44,7 @@ PopupGeneratorControls::PopupGeneratorControls(platform::Form& form)
       txtLaunchcode(form.textBox("txtLaunchcode")),
       cmdClose(form.commandButton("cmdClose")),
       cmdAbout(form.commandButton("cmdAbout")),
+      cmdCheck(form.commandButton("cmdCheck")),
       mnuLaunch(form.menuItem("mnuLaunch")),
       mnuOnLoad(form.menuItem("mnuOnLoad")),
       mnuUnload(form.menuItem("mnuUnload")),

@@ -54,6 +54,7 @@ struct PopupGeneratorControls {
   platform::TextBox& txtLaunchcode;
   platform::CommandButton& cmdClose;
   platform::CommandButton& cmdAbout;
+  platform::CommandButton& cmdCheck;
   platform::MenuItem& mnuLaunch;
   platform::MenuItem& mnuOnLoad;
   platform::MenuItem& mnuUnload;

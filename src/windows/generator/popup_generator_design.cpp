@@ -145,6 +145,9 @@ std::vector<ControlDesign> controls() {
                "Place this code in the <BODY> of your HTML document.", kArial9),
       // Not in the original layout: in the free corner under Close, moving nothing else.
       CommandButtonRow("cmdAbout", {6000, 7755, 1335, 300}, "About", kArial9),
+      // Not in the original layout: in the free place left of About, moving nothing else. F5
+      // presses it; its name says what it does.
+      CommandButtonRow("cmdCheck", {4860, 7755, 1095, 300}, "Check", kArial9),
   };
 }
 
@@ -190,6 +193,7 @@ platform::FormDesign PopupGeneratorDesign() {
   design.controls = controls();
   design.menus = menus();
   design.helpButton = "cmdAbout";
+  design.refreshButton = "cmdCheck";
   design.accessibleNames = PopupGeneratorAccessibleNames();
   return design;
 }

@@ -20,6 +20,7 @@
 #include "platform/qt/forms/qt_form_factory.h"
 #include "resizer/resizer.h"
 #include "support/fake_app_services.h"
+#include "support/fake_check_runner.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_connection_services.h"
 #include "support/fake_input_box.h"
@@ -144,8 +145,9 @@ class ClosersWindow : public ::testing::Test {
   NoAutomation automation;
   brisklet::fakes::FakeTooltipWindows tooltips;
   fakes::FakeConnectionServices connection;
+  fakes::FakeCheckRunner checkRunner;
   Davuvirav window{platform::Services{forms, messageBox, inputBox, clipboard, popupMenu, screen,
-                                      app, automation, tooltips, connection}};
+                                      app, automation, tooltips, connection, checkRunner}};
 };
 
 TEST_F(ClosersWindow, OpensAsDesigned) {

@@ -9,8 +9,8 @@
 namespace brisklet::windows::generator {
 
 platform::Services GeneratorWindowTest::services() {
-  return {forms,  messageBox, inputBox,   clipboard, popupMenu,
-          screen, app,        automation, tooltips,  connection};
+  return {forms, messageBox, inputBox, clipboard,  popupMenu,  screen,
+          app,   automation, tooltips, connection, checkRunner};
 }
 
 void GeneratorWindowTest::open() {

@@ -7,6 +7,7 @@
 
 #include "fake_app_services.h"
 #include "fake_automation.h"
+#include "fake_check_runner.h"
 #include "fake_clipboard.h"
 #include "fake_connection_services.h"
 #include "fake_input_box.h"
@@ -60,6 +61,7 @@ class GeneratorWindowTest : public ::testing::Test {
   fakes::FakeAutomation automation;
   fakes::FakeTooltipWindows tooltips;
   fakes::FakeConnectionServices connection;
+  fakes::FakeCheckRunner checkRunner;
   std::unique_ptr<PopupGenerator> window;
 };
 

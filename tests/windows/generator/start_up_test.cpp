@@ -128,6 +128,8 @@ const std::vector<StartState> kStartStates = {
      Font{"Arial", 9, false, false}},
     // Ours, in the free corner under Close.
     {"cmdAbout", {6000, 7755, 1335, 300}, true, "About", {}, {}, Font{"Arial", 9, false, false}},
+    // Ours, in the free place left of About.
+    {"cmdCheck", {4860, 7755, 1095, 300}, true, "Check", {}, {}, Font{"Arial", 9, false, false}},
 };
 
 std::optional<std::string> captionOrText(platform::Control& control) {

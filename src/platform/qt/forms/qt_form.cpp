@@ -250,20 +250,22 @@ void QtForm::build() {
   orderTabsByReading();
   nameForAssistiveTools();
   buildMenus();
-  pressOnHelpKey();
+  pressOnKey(design_.helpButton, Qt::Key_F1, "F1");
+  pressOnKey(design_.refreshButton, Qt::Key_F5, "F5");
+  pressOnKey(design_.cancelButton, Qt::Key_Escape, "Escape");
 }
 
-void QtForm::pressOnHelpKey() {
-  if (design_.helpButton.empty()) return;
-  auto* button = window_->findChild<QAbstractButton*>(QString::fromStdString(design_.helpButton));
+void QtForm::pressOnKey(const std::string& buttonName, int key, const char* keyName) {
+  if (buttonName.empty()) return;
+  auto* button = window_->findChild<QAbstractButton*>(QString::fromStdString(buttonName));
   if (button == nullptr) {
-    throw std::logic_error(design_.name + " has F1 press " + design_.helpButton +
+    throw std::logic_error(design_.name + " has " + keyName + " press " + buttonName +
                            ", which is none of its buttons");
   }
   // The whole window's key, also while the news pane has the focus; a disabled button ignores it.
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window_.data());
-  help->setContext(Qt::WindowShortcut);
-  QObject::connect(help, &QShortcut::activated, button, &QAbstractButton::click);
+  auto* shortcut = new QShortcut(QKeySequence(key), window_.data());
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
 }
 
 std::unique_ptr<Control> QtForm::buildControl(const ControlDesign& design) {

@@ -47,7 +47,8 @@ class QtForm : public Form {
   void build();
   std::unique_ptr<Control> buildControl(const ControlDesign& design);
   void buildMenus();
-  void pressOnHelpKey();
+  // The key presses the named button of the table, "" for none.
+  void pressOnKey(const std::string& buttonName, int key, const char* keyName);
   void raiseControlsOverFrames();
   void orderTabsByReading();
   void nameForAssistiveTools();
