@@ -25,6 +25,7 @@
 
 #include "fake_app_services.h"
 #include "fake_automation.h"
+#include "fake_check_runner.h"
 #include "fake_clipboard.h"
 #include "fake_connection_services.h"
 #include "fake_input_box.h"
@@ -56,8 +57,9 @@ struct Windows {
   fakes::FakeAutomation automation;
   fakes::FakeTooltipWindows tooltips;
   fakes::FakeConnectionServices connection;
-  platform::Services services{forms,  messageBox, inputBox,   clipboard, popupMenu,
-                              screen, app,        automation, tooltips,  connection};
+  fakes::FakeCheckRunner checkRunner;
+  platform::Services services{forms,  messageBox, inputBox,   clipboard,  popupMenu,  screen,
+                              app,    automation, tooltips,   connection, checkRunner};
   windows::generator::PopupGenerator generator{services};
   windows::closers::Davuvirav closers{services};
 

@@ -44,6 +44,7 @@ ACCESSIBLE = {
     "txtLaunchfromLink": ("link", "Select Launch Method"),
     "txtLaunchcode": ("text", "Launch code"),
     "cmdCloseCodes": ("push button", "Close Codes"),
+    "cmdCheck": ("push button", "Check in Browsers"),
     "cmdVisitSite": ("push button", "Visit Site"),
     "cmdClose": ("push button", "Close"),
     "chkCloseWindow": ("check box", "Close Window Link"),
