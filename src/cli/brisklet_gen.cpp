@@ -99,7 +99,7 @@ int RunBriskletGen(const std::vector<std::string>& args, std::ostream& out, std:
     report(err, generation.Messages);
     if (generation.Refused) return kExitRefused;
     return RunCheckHelper(request.Settings, forms, request.CheckFormat, out, err,
-                          request.CheckPolicy);
+                          request.CheckPolicy, request.CheckEngine);
   }
 
   // --external: the modern script goes to its file, whole or not at all, before the output.

@@ -89,7 +89,7 @@ std::string CheckHelperPath() {
 
 int RunCheckHelper(const GenSettings& settings, const std::vector<generator::LaunchMode>& forms,
                    const std::string& format, std::ostream& out, std::ostream& err,
-                   const std::string& policy) {
+                   const std::string& policy, const std::string& engine) {
   const std::string helper = CheckHelperPath();
   if (helper.empty()) return cannotRun(err, "the engine check (" + std::string(kHelperName) +
                                                 ") is not installed beside this program");
@@ -120,6 +120,8 @@ int RunCheckHelper(const GenSettings& settings, const std::vector<generator::Lau
     argv.push_back(const_cast<char*>("--csp"));
     argv.push_back(const_cast<char*>(policy.c_str()));
   }
+  argv.push_back(const_cast<char*>("--engine"));
+  argv.push_back(const_cast<char*>(engine.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
   const int spawned = ::posix_spawn(&pid, helper.c_str(), &actions, nullptr, argv.data(), environ);

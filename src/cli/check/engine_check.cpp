@@ -1,7 +1,5 @@
 #include "cli/check/engine_check.h"
 
-#include <QtWebEngineCore/qtwebenginecoreglobal.h>
-
 #include "cli/generation.h"
 
 namespace brisklet::cli {
@@ -53,7 +51,7 @@ std::string placementOf(const GenSettings& settings) {
 }
 
 FormCheck launch(const GenSettings& settings, gen::LaunchMode mode,
-                 engine::EngineHarness& harness, const std::string& policy) {
+                 engine::LaunchRunner& harness, const std::string& policy) {
   GenSettings asked = settings;
   asked.Launch = mode;
   const Generation generation = Generate(asked);
@@ -83,7 +81,14 @@ FormCheck launch(const GenSettings& settings, gen::LaunchMode mode,
   if (!check.Report.OpenCalls.empty()) {
     check.Asked = ParseAskedGeometry(check.Report.OpenCalls.front().Features);
   }
-  if (!check.Report.Windows.empty()) check.Got = check.Report.Windows.front().RequestedGeometry;
+  if (!check.Report.Windows.empty()) {
+    const engine::OpenedWindow& window = check.Report.Windows.front();
+    // A browser's window is measured from inside: its content area, at the window's place.
+    check.Got = window.Measured ? engine::Rect{window.Measured->Outer.X, window.Measured->Outer.Y,
+                                               window.Measured->InnerWidth,
+                                               window.Measured->InnerHeight}
+                                : window.RequestedGeometry;
+  }
   return check;
 }
 
@@ -99,7 +104,7 @@ std::string signature(const FormCheck& check, bool random) {
 }
 
 void judgeFeatures(const GenSettings& settings, EngineCheck& result,
-                   engine::EngineHarness& harness, const std::string& policy) {
+                   engine::LaunchRunner& harness, const std::string& policy) {
   const FormCheck* opened = nullptr;
   for (const FormCheck& form : result.Forms) {
     if (form.Got) {
@@ -188,13 +193,12 @@ std::string DescribeWindow(const FormCheck& check) {
 }
 
 EngineCheck RunEngineCheck(const GenSettings& settings, const std::vector<gen::LaunchMode>& forms,
-                           engine::EngineHarness& harness, const std::string& policy) {
+                           engine::LaunchRunner& harness, const std::string& policy) {
   EngineCheck result;
   result.Policy = policy;
   result.Profile = gen::OutputProfileName(settings.Profile);
   result.ScriptPlacement = placementOf(settings);
-  result.Engine = std::string("Qt WebEngine ") + qWebEngineVersion() + ", Chromium " +
-                  qWebEngineChromiumVersion();
+  result.Engine = harness.engineName();
   for (gen::LaunchMode mode : forms) {
     result.Forms.push_back(launch(settings, mode, harness, policy));
     const engine::LaunchReport& report = result.Forms.back().Report;
