@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QSslSocket>
 #include <cstdio>
@@ -50,6 +51,10 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
   if (!brisklet::app::SandboxAllowsStart()) return EXIT_FAILURE;
+  // Every bus the start waits on (the session bus's check, the accessibility bridge, the system
+  // bus for NetworkManager) is given up by one deadline, the start-up budget from here: whatever
+  // the buses do, together they hold the window back by no more than that.
+  const QDeadlineTimer busesBy(brisklet::windows::generator::PopupGenerator::kProbeBudget);
   brisklet::app::QuietenEngineLogs();
   brisklet::platform::qt::serveSitePagesOnceUp(std::string(brisklet::generator::SiteAddress));
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -59,7 +64,7 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("MESA_SHADER_CACHE_DISABLE")) {
     qputenv("MESA_SHADER_CACHE_DISABLE", "true");
   }
-  brisklet::platform::qt::chooseSessionBus();
+  brisklet::platform::qt::chooseSessionBus(busesBy);
   brisklet::platform::qt::prepareWebEngineDrawing();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("brisklet"));
@@ -69,6 +74,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(
       brisklet::platform::qt::WindowIconFrom(QStringLiteral(":/brisklet/icon")));
   QGuiApplication::setDesktopFileName(QStringLiteral("example.brisklet.Brisklet"));
+  brisklet::platform::qt::startAccessibilityBridge(busesBy);
 
   // The start-up probe's HTTPS request loads the TLS library, which takes longer than anything
   // else the probe does; load it beside building the window, so the probe finds it there.
@@ -84,7 +90,7 @@ int main(int argc, char** argv) {
   QtAppServices app;
   QtAutomation automation;
   QtTooltipWindows tooltips;
-  LinuxConnectionServices connection;
+  LinuxConnectionServices connection(LinuxConnectionOptions{.systemBusConnectBy = busesBy});
   const brisklet::platform::Services services{forms,     messageBox, inputBox, clipboard,
                                               popupMenu, screen,     app,      automation,
                                               tooltips,  connection};

@@ -1,5 +1,9 @@
 #include "cli/brisklet_gen.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "cli/check_helper.h"
 #include "cli/command_line.h"
 #include "cli/generation.h"
@@ -47,6 +51,16 @@ void report(std::ostream& err, const std::vector<std::string>& messages) {
   for (const std::string& message : messages) err << message << '\n';
 }
 
+int deliverToStandardOutput(const std::string& bytes, std::ostream& out, std::ostream& err) {
+  out << bytes;
+  out.flush();
+  if (!out) {
+    err << "brisklet-gen: standard output could not be written\n";
+    return kExitOutput;
+  }
+  return kExitOk;
+}
+
 int deliver(const GenRequest& request, const std::string& bytes, std::ostream& out,
             std::ostream& err) {
   if (request.OutputPath && *request.OutputPath != "-") {
@@ -58,22 +72,30 @@ int deliver(const GenRequest& request, const std::string& bytes, std::ostream& o
     }
     return kExitOk;
   }
-  out << bytes;
-  out.flush();
-  if (!out) {
-    err << "brisklet-gen: standard output could not be written\n";
-    return kExitOutput;
-  }
-  return kExitOk;
+  return deliverToStandardOutput(bytes, out, err);
+}
+
+// Qt WebEngine will not start its sandbox as root and says so in Chromium's own words; the
+// user is told here, before the helper starts, what to do instead, as brisklet tells it.
+bool sandboxAllowsCheck(std::ostream& err) {
+  if (::geteuid() != 0 || std::getenv("QTWEBENGINE_DISABLE_SANDBOX") != nullptr) return true;
+  err << "brisklet-gen: --check: the web engine's sandbox cannot run as root; run brisklet-gen "
+         "as an ordinary user, or set QTWEBENGINE_DISABLE_SANDBOX=1 to run it without the "
+         "sandbox.\n";
+  return false;
 }
 
 }  // namespace
 
 int RunBriskletGen(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const ParsedCommandLine parsed = ParseCommandLine(args);
-  out << parsed.Out;
   err << parsed.Err;
-  if (!parsed.Request) return parsed.ExitCode;
+  if (!parsed.Request) {
+    // --help and --version: their text is this program's output, and can be lost as any other.
+    if (parsed.Out.empty()) return parsed.ExitCode;
+    const int delivered = deliverToStandardOutput(parsed.Out, out, err);
+    return delivered == kExitOk ? parsed.ExitCode : delivered;
+  }
   GenRequest request = *parsed.Request;
   const bool modern = request.Settings.Profile == generator::OutputProfile::Modern;
 
@@ -98,8 +120,13 @@ int RunBriskletGen(const std::vector<std::string>& args, std::ostream& out, std:
     const Generation generation = Generate(request.Settings);
     report(err, generation.Messages);
     if (generation.Refused) return kExitRefused;
-    return RunCheckHelper(request.Settings, forms, request.CheckFormat, out, err,
-                          request.CheckPolicy, request.CheckEngine);
+    // The sandbox is Qt WebEngine's: a check in the machine's browsers alone does not meet it.
+    const bool inQt = request.CheckEngine == "qt" || request.CheckEngine == "all";
+    if (inQt && !sandboxAllowsCheck(err)) return kExitEngineUnavailable;
+    const int checked = RunCheckHelper(request.Settings, forms, request.CheckFormat, out, err,
+                                       request.CheckPolicy, request.CheckEngine);
+    const int delivered = deliverToStandardOutput({}, out, err);
+    return delivered == kExitOk ? checked : delivered;
   }
 
   // --external: the modern script goes to its file, whole or not at all, before the output.

@@ -21,9 +21,51 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kHelperName = "brisklet-gen-check";
-// Where the helper finds the descriptor it tells its exit code on.
+// Where the helper finds the descriptor it tells its exit code on, and the one it watches: this
+// program holds its other end, so it closes however this program ends.
 constexpr int kStatusFd = 3;
 constexpr char kStatusFdText[] = "3";
+constexpr int kLifelineFd = 4;
+constexpr char kLifelineFdText[] = "4";
+
+// The helper's process group (the helper and every engine process it starts), while it runs.
+volatile sig_atomic_t helperGroup = 0;
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// A signal that ends this program ends the check with it, then ends this program as it would
+// have without the handler.
+void endCheck(int signal) {
+  if (helperGroup > 0) ::kill(-helperGroup, SIGKILL);
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+// Sets endCheck for the signals that end this program while the helper runs, and puts back what
+// was there before.
+class CheckSignals {
+ public:
+  explicit CheckSignals(pid_t group) {
+    helperGroup = group;
+    struct sigaction action {};
+    action.sa_handler = endCheck;
+    ::sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+      ::sigaction(kEndingSignals[i], nullptr, &previous_[i]);
+      // A signal this program was started with ignored (a job in the background) stays so.
+      if (previous_[i].sa_handler != SIG_IGN) ::sigaction(kEndingSignals[i], &action, nullptr);
+    }
+  }
+  ~CheckSignals() {
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+      ::sigaction(kEndingSignals[i], &previous_[i], nullptr);
+    helperGroup = 0;
+  }
+  CheckSignals(const CheckSignals&) = delete;
+  CheckSignals& operator=(const CheckSignals&) = delete;
+
+ private:
+  struct sigaction previous_[std::size(kEndingSignals)]{};
+};
 
 std::string formList(const std::vector<generator::LaunchMode>& forms) {
   std::string list;
@@ -91,11 +133,12 @@ int RunCheckHelper(const GenSettings& settings, const std::vector<generator::Lau
                    const std::string& format, std::ostream& out, std::ostream& err,
                    const std::string& policy, const std::string& engine) {
   const std::string helper = CheckHelperPath();
-  if (helper.empty()) return cannotRun(err, "the engine check (" + std::string(kHelperName) +
-                                                ") is not installed beside this program");
+  if (helper.empty())
+    return cannotRun(err, "the engine check (" + std::string(kHelperName) +
+                              ") is not installed beside this program");
   const std::string input = WriteSettingsText(settings);
 
-  int in[2], output[2], status[2];
+  int in[2], output[2], status[2], lifeline[2];
   if (::pipe2(in, O_CLOEXEC) != 0) return cannotRun(err, "no pipe to the engine check");
   if (::pipe2(output, O_CLOEXEC) != 0) {
     ::close(in[0]);
@@ -106,16 +149,27 @@ int RunCheckHelper(const GenSettings& settings, const std::vector<generator::Lau
     for (int fd : {in[0], in[1], output[0], output[1]}) ::close(fd);
     return cannotRun(err, "no pipe to the engine check");
   }
+  if (::pipe2(lifeline, O_CLOEXEC) != 0) {
+    for (int fd : {in[0], in[1], output[0], output[1], status[0], status[1]}) ::close(fd);
+    return cannotRun(err, "no pipe to the engine check");
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in[0], 0);
   posix_spawn_file_actions_adddup2(&actions, output[1], 1);
   posix_spawn_file_actions_adddup2(&actions, status[1], kStatusFd);
+  posix_spawn_file_actions_adddup2(&actions, lifeline[0], kLifelineFd);
+  // A process group of its own, which the engine's processes join: one kill ends them all, and a
+  // Ctrl+C at the terminal reaches this program, which ends the group.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setpgroup(&attributes, 0);
   const std::string names = formList(forms);
   std::vector<char*> argv{const_cast<char*>(helper.c_str()), const_cast<char*>("--format"),
                           const_cast<char*>(format.c_str()), const_cast<char*>("--forms"),
-                          const_cast<char*>(names.c_str()), const_cast<char*>("--status-fd"),
-                          const_cast<char*>(kStatusFdText)};
+                          const_cast<char*>(names.c_str()),  const_cast<char*>("--status-fd"),
+                          const_cast<char*>(kStatusFdText),  const_cast<char*>("--lifeline-fd"),
+                          const_cast<char*>(kLifelineFdText)};
   if (!policy.empty()) {
     argv.push_back(const_cast<char*>("--csp"));
     argv.push_back(const_cast<char*>(policy.c_str()));
@@ -124,32 +178,52 @@ int RunCheckHelper(const GenSettings& settings, const std::vector<generator::Lau
   argv.push_back(const_cast<char*>(engine.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
-  const int spawned = ::posix_spawn(&pid, helper.c_str(), &actions, nullptr, argv.data(), environ);
+  // Blocked from before the helper exists until the handler knows its group, so a signal in
+  // between is not lost with the helper left running.
+  sigset_t ending, before;
+  ::sigemptyset(&ending);
+  for (int signal : kEndingSignals) ::sigaddset(&ending, signal);
+  ::sigprocmask(SIG_BLOCK, &ending, &before);
+  posix_spawnattr_setsigmask(&attributes, &before);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
+  const int spawned =
+      ::posix_spawn(&pid, helper.c_str(), &actions, &attributes, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
   ::close(in[0]);
   ::close(output[1]);
   ::close(status[1]);
+  ::close(lifeline[0]);
   if (spawned != 0) {
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
     ::close(in[1]);
     ::close(output[0]);
     ::close(status[0]);
+    ::close(lifeline[1]);
     return cannotRun(err, helper + " could not be started");
   }
+  const CheckSignals signals(pid);
+  ::sigprocmask(SIG_SETMASK, &before, nullptr);
 
   // A helper that dies early must not take this program with it through SIGPIPE.
-  struct sigaction ignore {}, previous {};
+  struct sigaction ignore {
+  }, previous{};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGPIPE, &ignore, &previous);
   out << exchange(in[1], output[0], input);
   ::sigaction(SIGPIPE, &previous, nullptr);
 
-  // A helper that ran its check says how it ended once its report is out; taking its process
-  // down (an engine's worth of memory) is then left to the system.
+  // A helper that ran its check says how it ended once its report is out, so its exit code is
+  // known without waiting for an engine's worth of processes to be taken down.
   unsigned char code = 0;
   ssize_t got = 0;
   while ((got = ::read(status[0], &code, 1)) < 0 && errno == EINTR) {
   }
   ::close(status[0]);
+  // The helper has said all it will: whatever of it and its engine is left goes now. Its pid
+  // stays its group's while it is not yet waited for.
+  ::kill(-pid, SIGKILL);
+  ::close(lifeline[1]);
   if (got == 1) {
     ::waitpid(pid, nullptr, WNOHANG);
     return code;

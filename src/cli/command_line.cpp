@@ -297,6 +297,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   Options options;
   ParsedCommandLine parsed;
   std::vector<std::string> reversed(args.rbegin(), args.rend());
+  // CLI11 (2.1) would name the words it did not expect last to first; they are named here in
+  // the order given.
+  options.app().allow_extras();
   try {
     options.app().parse(reversed);
   } catch (const CLI::ParseError& error) {
@@ -311,6 +314,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       parsed.ExitCode = kExitUsage;
       parsed.Err = usageError(error.what());
     }
+    return parsed;
+  }
+  if (const std::vector<std::string> extras = options.app().remaining(); !extras.empty()) {
+    std::string words;
+    for (const std::string& word : extras) words += (words.empty() ? "" : " ") + word;
+    parsed.ExitCode = kExitUsage;
+    parsed.Err =
+        usageError(extras.size() == 1 ? "The following argument was not expected: " + words
+                                      : "The following arguments were not expected: " + words);
     return parsed;
   }
   if (const std::string conflict = options.conflict(); !conflict.empty()) {

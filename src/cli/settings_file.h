@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ class SettingsFileError : public std::runtime_error {
 // they have in `base`.
 GenSettings ReadSettingsText(std::string_view json, std::string_view fileName,
                              const GenSettings& base);
+// A settings file holds a few hundred bytes; one of more than this is refused unread, so that a
+// device or a huge file cannot take the program's memory.
+inline constexpr std::size_t kSettingsFileMaxBytes = std::size_t{4} << 20;
 GenSettings ReadSettingsFile(const std::string& path, const GenSettings& base);
 
 // Every key, in the order of the options, two-space indented, ending in a line feed. Throws

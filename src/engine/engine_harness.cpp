@@ -32,6 +32,7 @@ const QString kLaunchPath = QStringLiteral("/launch.html");
 const QString kLeavePath = QStringLiteral("/left.html");
 constexpr int kQueryTimeoutMs = 5000;
 constexpr int kReactionWaitMs = 3000;
+constexpr int kTickRetryMs = 500;
 
 // A page's answer that every task queued before it has run: two timer turns in the harness's own
 // script world, so a page's setTimeout(0), and one it sets from there, has run (and reported its
@@ -49,6 +50,16 @@ std::string utf8(const QString& text) { return text.toStdString(); }
 
 QString qtext(const std::string& text) { return QString::fromStdString(text); }
 
+// A JavaScript string literal holding `text`.
+QString jsString(const QString& text) {
+  const QString array =
+      QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
+  return array.mid(1, array.size() - 2);
+}
+
+// `text` quoted, for a report line.
+std::string quoted(const QString& text) { return utf8(jsString(text)); }
+
 // Runs the event loop until `done` or `timeoutMs`; true when done. It sleeps until the next event;
 // a heartbeat timer wakes it for the checks that go by the clock.
 bool spinUntil(const std::function<bool()>& done, int timeoutMs) {
@@ -61,6 +72,12 @@ bool spinUntil(const std::function<bool()>& done, int timeoutMs) {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
   return true;
+}
+
+// about:blank, also as the engine gives an address it filtered out (about:blank#blocked).
+bool isBlank(const QUrl& url) {
+  return url.isEmpty() ||
+         (url.scheme() == QLatin1String("about") && url.path() == QLatin1String("blank"));
 }
 
 bool isLocal(const QUrl& url) {
@@ -105,17 +122,27 @@ class LocalOnly : public QWebEngineUrlRequestInterceptor {
 // A page that hands its console messages and main-frame navigations to the run.
 class RecordingPage : public QWebEnginePage {
  public:
-  explicit RecordingPage(QWebEngineProfile* profile) : QWebEnginePage(profile) {}
+  explicit RecordingPage(QWebEngineProfile* profile) : QWebEnginePage(profile) {
+    // window.print() asks the embedder to print; nothing is printed.
+    QObject::connect(this, &QWebEnginePage::printRequested, this,
+                     [this] { dialog("print (nothing printed)"); });
+  }
 
   std::function<void(JavaScriptConsoleMessageLevel, const QString&, int)> onConsole;
   std::function<void(const QUrl&)> onNavigation;
+  std::function<void(const std::string&)> onDialog;
 
   // What the run knows of the page's own work: `activity` counts what the page did (a console
   // message, a navigation, a load); the page is quiet once the tick asked after its latest
   // activity has come back (see kTickMarker). A page with script off runs nothing of its own.
+  // A tick asked in a document that is then replaced (by what a javascript: address gave, which
+  // the page announces with nothing of its own) never comes back: one unanswered for
+  // kTickRetryMs is asked again.
   long activity = 0;
   long quietThrough = -1;
   bool ticking = false;
+  QElapsedTimer tickAsked;   // since the latest tick was asked
+  QElapsedTimer unanswered;  // since the first tick for this activity was asked
   bool scripted = true;
 
   void touched() {
@@ -125,12 +152,18 @@ class RecordingPage : public QWebEnginePage {
 
   bool quiet() {
     if (!scripted || quietThrough == activity) return true;
-    if (!ticking) {
+    if (!ticking) unanswered.start();
+    if (!ticking || tickAsked.elapsed() >= kTickRetryMs) {
       ticking = true;
+      tickAsked.start();
       runJavaScript(tickScript(activity), QWebEngineScript::ApplicationWorld);
     }
     return false;
   }
+
+  // Still in a script of its own: nothing came from the page, not even a tick asked again, for
+  // a while since its latest activity.
+  bool stillRunning() { return !quiet() && unanswered.elapsed() >= 2 * kTickRetryMs; }
 
  protected:
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
@@ -145,18 +178,29 @@ class RecordingPage : public QWebEnginePage {
     }
     if (onConsole) onConsole(level, message, lineNumber);
   }
+  // A page's dialog is answered at once, as a user who clicks OK: the engine's own would wait
+  // for a click that never comes, and the run with it.
+  void javaScriptAlert(const QUrl&, const QString& message) override {
+    dialog("alert " + quoted(message));
+  }
+  bool javaScriptConfirm(const QUrl&, const QString& message) override {
+    dialog("confirm " + quoted(message) + " answered OK");
+    return true;
+  }
+  bool javaScriptPrompt(const QUrl&, const QString& message, const QString& defaultValue,
+                        QString* result) override {
+    dialog("prompt " + quoted(message) + " answered " + quoted(defaultValue));
+    *result = defaultValue;
+    return true;
+  }
+  void dialog(const std::string& text) {
+    if (onDialog) onDialog(text);
+  }
   bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
     if (isMainFrame && onNavigation) onNavigation(url);
     return isLocal(url);
   }
 };
-
-// A JavaScript string literal holding `text`.
-QString jsString(const QString& text) {
-  const QString array =
-      QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
-  return array.mid(1, array.size() - 2);
-}
 
 std::string errorText(const QString& message, int line) {
   return utf8(message) + " (line " + std::to_string(line) + ")";
@@ -230,6 +274,7 @@ class EngineHarness::Impl {
   void adopt(QWebEngineNewWindowRequest& windowRequest, const LaunchRequest& request);
   bool clickFirst(QWebEnginePage& page, const QString& selector);
   void dropPages(RecordingPage* launchPage);
+  void measurePopups(LaunchReport& report);
   void touch() {
     lastActivity_.restart();
     ++activity_;
@@ -340,6 +385,10 @@ void EngineHarness::Impl::adopt(QWebEngineNewWindowRequest& windowRequest,
     touch(*page);
     report->Windows[index].Navigations.push_back(utf8(target.toString(QUrl::FullyEncoded)));
   };
+  page->onDialog = [this, page, report, index](const std::string& text) {
+    touch(*page);
+    report->Windows[index].Dialogs.push_back(text);
+  };
   QObject::connect(page, &QWebEnginePage::loadStarted, page, [this, &popup, page] {
     touch(*page);
     popup.loading = true;
@@ -366,6 +415,8 @@ void EngineHarness::Impl::adopt(QWebEngineNewWindowRequest& windowRequest,
     report->Windows[index].ClosedByScript = true;
   });
   driver_->attach(*page);
+  if (window.Kind == WindowKind::Popup && !geometry.size().isEmpty())
+    driver_->placeWindow(*page, window.RequestedGeometry);
   windowRequest.openIn(page);
   // about:blank opens without a load of its own, so a popup that is never sent anywhere
   // does not hold the run up.
@@ -402,6 +453,44 @@ bool EngineHarness::Impl::clickTimes(QWebEnginePage& page, const QString& select
     if (!clickFirst(page, selector)) return false;
   }
   return true;
+}
+
+// Asks each popup's page, in the harness's own script world, what it sees of its window and
+// what its body reads; a page still in a script of its own answers nothing.
+void EngineHarness::Impl::measurePopups(LaunchReport& report) {
+  std::vector<Answer> answers;
+  std::size_t index = 0;
+  for (Popup& popup : popups_) {
+    OpenedWindow& window = report.Windows[index++];
+    // Unshown (see InputDriver::placeWindow), such a page sees no window to measure.
+    window.Blank = isBlank(QUrl(qtext(window.RequestedUrl)));
+    for (const std::string& address : window.Navigations)
+      window.Blank = window.Blank && isBlank(QUrl(qtext(address)));
+    answers.push_back(window.StillRunning
+                          ? nullptr
+                          : ask(*popup.page,
+                                QStringLiteral("[innerWidth, innerHeight, outerWidth, outerHeight,"
+                                               " screenX, screenY,"
+                                               " document.body ? document.body.innerText : '']"),
+                                QWebEngineScript::ApplicationWorld));
+  }
+  spinUntil(
+      [&] {
+        for (const Answer& answer : answers)
+          if (answer && !answer->has_value()) return false;
+        return true;
+      },
+      kQueryTimeoutMs);
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    if (!answers[i]) continue;
+    const QVariantList seen = answers[i]->value_or(QVariant()).toList();
+    if (seen.size() != 7) continue;
+    if (!report.Windows[i].Blank) {
+      report.Windows[i].Seen = WindowMetrics{seen[0].toInt(), seen[1].toInt(), seen[2].toInt(),
+                                             seen[3].toInt(), seen[4].toInt(), seen[5].toInt()};
+    }
+    report.Windows[i].BodyText = utf8(seen[6].toString());
+  }
 }
 
 void EngineHarness::Impl::dropPages(RecordingPage* launchPage) {
@@ -453,6 +542,10 @@ LaunchReport EngineHarness::Impl::run(const LaunchRequest& request) {
     return recorder;
   }());
   page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, request.JavaScriptEnabled);
+  page->onDialog = [this, page, &report](const std::string& text) {
+    touch(*page);
+    report.Dialogs.push_back(text);
+  };
   page->onNavigation = [this, page, &report](const QUrl& target) {
     if (!report.Loaded) return;
     touch(*page);
@@ -547,9 +640,29 @@ LaunchReport EngineHarness::Impl::run(const LaunchRequest& request) {
   }
   QObject::disconnect(loads);
 
-  if (report.Loaded && !spinUntil([&] { return settled(request); }, remaining()) &&
-      report.Failure.empty())
-    report.Failure = "timed out waiting for the page to settle";
+  if (report.Loaded && !spinUntil([&] { return settled(request); }, remaining())) {
+    // A page that stopped answering is still in a script of its own: that is what it does, and
+    // the report says so. Anything else the run waited for (a page that kept busy, a load that
+    // never ended) is the harness's failure.
+    report.StillRunning = launchPage_->stillRunning();
+    bool running = report.StillRunning;
+    bool waiting = report.Windows.size() < newWindowsAnswered_;
+    std::size_t index = 0;
+    for (Popup& popup : popups_) {
+      OpenedWindow& window = report.Windows[index++];
+      window.StillRunning = popup.page->stillRunning();
+      running = running || window.StillRunning;
+      if (!window.StillRunning && (popup.loading || popup.clicking)) waiting = true;
+    }
+    if ((waiting || !running) && report.Failure.empty())
+      report.Failure = "timed out waiting for the page to settle";
+  }
+  measurePopups(report);
+  const QUrl putOn =
+      url(request.Mode == generator::LaunchMode::OnUnload && report.Triggered ? kLeavePath
+                                                                              : kLaunchPath);
+  if (report.Loaded && page->url() != putOn)
+    report.PageEndedOn = utf8(page->url().toString(QUrl::FullyEncoded));
 
   dropPages(page);
   launchPage_ = nullptr;

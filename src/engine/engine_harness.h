@@ -77,6 +77,12 @@ class InputDriver {
   virtual void click(QWebEnginePage& page, Point point, const std::string& selector) = 0;
   // True when click() is real input: the page sees a trusted event with a user gesture.
   virtual bool isRealInput() const = 0;
+  // The engine asked for a popup window of this outer geometry (CSS pixels, as
+  // QWebEngineNewWindowRequest gives it): a driver with views gives the page's view that place
+  // and size, as a browser gives its window. Called after attach, only for a geometry with a
+  // size; a page without it keeps the driver's own size (a tab fills the window). A driver may
+  // leave a page that never leaves about:blank unshown (ViewInputDriver does, and says why).
+  virtual void placeWindow(QWebEnginePage& /*page*/, const Rect& /*geometry*/) {}
 };
 
 struct LaunchRequest {
@@ -148,10 +154,30 @@ struct OpenCall {
 };
 
 // A window the engine created; the harness adopts it as a browser would.
+// A window's size and place as its own page sees them at the end of the run (CSS pixels):
+// window.innerWidth and innerHeight, outerWidth and outerHeight, screenX and screenY.
+struct WindowMetrics {
+  int InnerWidth = 0;
+  int InnerHeight = 0;
+  int OuterWidth = 0;
+  int OuterHeight = 0;
+  int ScreenX = 0;
+  int ScreenY = 0;
+};
+
 struct OpenedWindow {
   WindowKind Kind = WindowKind::Popup;
   bool UserInitiated = false;
-  Rect RequestedGeometry;    // as the page asked for it, in CSS pixels; empty when it asked none
+  // The outer geometry the engine asked its embedder for (the page's request as the engine
+  // adjusted it, in CSS pixels); empty when it asked none. Not what the window got: see Seen.
+  Rect RequestedGeometry;
+  // What the popup's page saw of its window at the end of the run; none when the page did not
+  // answer (its script still running, say) or stayed on about:blank (Blank).
+  std::optional<WindowMetrics> Seen;
+  std::string BodyText;  // the popup's body text at the end of the run (document.body)
+  // Neither window.open nor a navigation sent it to an address other than about:blank (a
+  // javascript: address runs in the page it is on).
+  bool Blank = false;
   std::string RequestedUrl;  // the address window.open asked for (empty or "about:blank")
   // Addresses the window was sent to after it opened, in order (the generated code's
   // `window.location=` assignment arrives here), as the engine requested them (its canonical
@@ -175,6 +201,10 @@ struct OpenedWindow {
   bool Clicked = false;         // PopupClickSelector matched and was clicked
   bool ClosedByScript = false;  // the window's page asked to close (window.close(), self.close())
   std::vector<std::string> ScriptErrors;
+  std::vector<std::string> Dialogs;  // as LaunchReport::Dialogs, for the popup's page
+  // The popup's page had not answered the harness when the run's time was up: a script of it
+  // was still running (an endless loop, say).
+  bool StillRunning = false;
 };
 
 struct LaunchReport {
@@ -198,6 +228,17 @@ struct LaunchReport {
   // Addresses the launching page itself was sent to after it loaded (a followed link), in the
   // engine's canonical form.
   std::vector<std::string> PageNavigations;
+  // The dialogs the launching page opened, each answered as a user who clicks OK (a prompt
+  // keeps its default text): 'alert "text"', 'confirm "text" answered OK', 'prompt "text"
+  // answered "default"', 'print (nothing printed)'.
+  std::vector<std::string> Dialogs;
+  // Where the launching page was at the end of the run when that is not where the run put it
+  // (launch.html, or for the unload form the page it went on to): a followed link, or an
+  // address the engine filtered (about:blank#blocked), which no navigation announces. Empty when
+  // it stayed.
+  std::string PageEndedOn;
+  // The launching page had not answered the harness when the run's time was up.
+  bool StillRunning = false;
   std::string Failure;  // why the harness could not do what was asked; empty when it could
 
   // window.open was called and no window came of it.

@@ -101,10 +101,12 @@ struct FormDesign {
   std::string caption;
   double clientWidth = 0;  // twips
   double clientHeight = 0;
-  bool centred = false;  // centred on the screen at first showing; else where the system puts it
-  bool sizable = true;   // sizable frame with minimise and maximise boxes
-  FontDesign font;       // the window's default font
-  std::string icon;      // resource path of the window icon, or of a folder of its sizes; "" none
+  // Centred on the screen at first showing; else cascaded from the main window, as the program
+  // puts every new window.
+  bool centred = false;
+  bool sizable = true;  // sizable frame with minimise and maximise boxes
+  FontDesign font;      // the window's default font
+  std::string icon;     // resource path of the window icon, or of a folder of its sizes; "" none
   std::vector<ControlDesign> controls;  // designed order; frames before their contents
   std::vector<MenuDesign> menus;        // in order; items after their parent
   std::string helpButton;               // the command button the F1 key presses, "" for none

@@ -139,11 +139,11 @@ TEST(BrowserCheck, AllEnginesReportTogetherSayWhereTheyDisagreeAndLintTheFeature
     EXPECT_TRUE(engine["report"].is_object()) << engine["name"] << ": " << engine["failure"];
   }
   EXPECT_THAT(names, ::testing::ElementsAre("qt", "chromium", "firefox", "webkit"));
-  // Qt WebEngine's tab keeps the asked size; the browsers' tabs fill their windows, and
-  // MiniBrowser opens a normal window.
+  // Each engine's tab fills its window, as its page measures it (Qt WebEngine's the check's
+  // 800 x 600 view), and MiniBrowser opens a normal window.
   ASSERT_FALSE(report["disagreements"].empty());
   EXPECT_THAT(report["disagreements"][0].get<std::string>(),
-              HasSubstr("link: qt tab 300 x 400; chromium tab "));
+              HasSubstr("link: qt tab 800 x 600; chromium tab "));
   EXPECT_THAT(report["lint"],
               ::testing::IsSupersetOf(
                   {"link: every bar ticked (location, menubar, toolbar, status, scrollbars, "
@@ -191,8 +191,10 @@ TEST(BrowserCheck, NoBrowserProcessNorProfileOutlivesTheCheck) {
     EXPECT_EQ(result.ExitCode, 0) << engine << "\n" << result.Err;
     EXPECT_THAT(processesWith(std::string("TMPDIR=") + folder), ::testing::IsEmpty()) << engine;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      // Nor a browser's own temporary folder (Chromium's org.chromium.Chromium.*).
       EXPECT_THAT(entry.path().filename().string(),
-                  ::testing::Not(::testing::StartsWith("brisklet-browser-")))
+                  ::testing::Not(::testing::AnyOf(::testing::StartsWith("brisklet-browser-"),
+                                                  ::testing::StartsWith("org.chromium."))))
           << engine;
     }
   }

@@ -148,6 +148,8 @@ std::vector<Row> rows() {
        "brisklet-gen: --seconds: \"soon\" is not a number\n..."},
       {"unknown option", {"--popup"}, 64, "", "brisklet-gen: The following argument was not "
                                               "expected: --popup\n..."},
+      {"unexpected words are named in the order given", {"--ur", "abc", "--zz"}, 64, "",
+       "brisklet-gen: The following arguments were not expected: --ur abc --zz\n..."},
       {"unknown launch form", {"--launch", "hover"}, 64, "", "brisklet-gen: --launch: ..."},
       {"an option without its value", {"--width"}, 64, "", "brisklet-gen: --width: ..."},
       {"a closer and popup code at once", {"--emit", "script", "--closer", "link"}, 64, "",
@@ -253,6 +255,74 @@ TEST_F(OutputFileTest, AFullStandardOutputIsAnErrorNotASuccess) {
   EXPECT_EQ(result.Err, "brisklet-gen: standard output could not be written\n");
 }
 
+TEST_F(OutputFileTest, LostHelpVersionAndCodeAreErrorsNotSuccesses) {
+  // /dev/full takes no byte; a closed standard output takes none either.
+  for (const char* args : {"--help", "--version", "--emit launch", "--print-settings"}) {
+    for (const char* redirection : {">/dev/full", ">&-"}) {
+      const std::string command = std::string(BRISKLET_GEN) + " " + args + " " + redirection;
+      SCOPED_TRACE(command);
+      const auto result = RunProcess("/bin/sh", {"-c", command});
+      EXPECT_EQ(result.ExitCode, 74);
+      EXPECT_EQ(result.Err, "brisklet-gen: standard output could not be written\n");
+    }
+  }
+}
+
+TEST_F(OutputFileTest, ALinkWhoseTargetIsNotThereYetIsWrittenThroughAndStays) {
+  // As `> link` in the shell: the target is made, beside the link or where the link says.
+  std::filesystem::create_directory(dir / "pages");
+  std::filesystem::create_symlink("new.html", dir / "beside.html");
+  std::filesystem::create_symlink("../made.html", dir / "pages" / "up.html");
+  std::filesystem::create_symlink(dir / "beside.html", dir / "chain.html");
+  const std::string code = gen::BuildLaunchCode(gen::fakes::designerDefaults()) + "\r\n";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"beside.html", "new.html"}, {"pages/up.html", "made.html"}, {"chain.html", "new.html"}};
+  for (const auto& [link, target] : cases) {
+    SCOPED_TRACE(link);
+    std::filesystem::remove(dir / target);
+    const auto result =
+        RunProcess(BRISKLET_GEN, {"--emit", "launch", "-o", link}, {}, dir.string());
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / link));
+    EXPECT_EQ(read(dir / target), code);
+  }
+  EXPECT_THAT(entries(), ::testing::ElementsAre("beside.html", "chain.html", "made.html",
+                                                "new.html", "pages"));
+}
+
+TEST_F(OutputFileTest, ALoopOfLinksIsAnErrorAndStaysALoop) {
+  std::filesystem::create_symlink("b.html", dir / "a.html");
+  std::filesystem::create_symlink("a.html", dir / "b.html");
+  const auto result = RunProcess(BRISKLET_GEN, {"-o", (dir / "a.html").string()});
+  EXPECT_EQ(result.ExitCode, 74);
+  EXPECT_EQ(result.Err,
+            "brisklet-gen: " + (dir / "a.html").string() + ": Too many levels of symbolic links\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "a.html"));
+  EXPECT_EQ(std::filesystem::read_symlink(dir / "a.html"), "b.html");
+  EXPECT_THAT(entries(), ::testing::ElementsAre("a.html", "b.html"));
+}
+
+// strace stops brisklet-gen at its fchmod, the first thing done to the temporary file it has
+// just made, and sends the signal there: the signal always comes in the middle of the write.
+TEST_F(OutputFileTest, ASignalDuringTheWriteLeavesNoTemporaryFileAndTheOldFile) {
+  if (RunProcess("/usr/bin/strace", {"-qq", "-o", "/dev/null", "/bin/true"}).ExitCode != 0) {
+    GTEST_SKIP() << "strace cannot trace here (scripts/install-deps installs it)";
+  }
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"SIGINT", 130}, {"SIGTERM", 143}, {"SIGHUP", 129}};  // the shell's 128 + the signal
+  for (const auto& [name, status] : cases) {
+    SCOPED_TRACE(name);
+    write(dir / "popup.html", "earlier code\n");
+    const std::string command =
+        "/usr/bin/strace -qq -o /dev/null -e trace=fchmod -e inject=fchmod:signal=" + name + " " +
+        BRISKLET_GEN + " -o popup.html; echo $?";
+    const auto result = RunProcess("/bin/sh", {"-c", command}, {}, dir.string());
+    EXPECT_EQ(result.Out, std::to_string(status) + "\n") << "ended by the signal";
+    EXPECT_EQ(read(dir / "popup.html"), "earlier code\n");
+    EXPECT_THAT(entries(), ::testing::ElementsAre("popup.html"));
+  }
+}
+
 TEST_F(OutputFileTest, ALinkedFileIsWrittenThroughItsLinkAndKeepsItsMode) {
   write(dir / "real.html", "old");
   std::filesystem::permissions(dir / "real.html", std::filesystem::perms(0640));
@@ -294,6 +364,52 @@ TEST_F(OutputFileTest, ASettingsFileThatIsNotJsonIsBadUsageWithItsLineAndColumn)
   EXPECT_EQ(result.ExitCode, 64);
   EXPECT_EQ(result.Out, "");
   EXPECT_THAT(result.Err, ::testing::StartsWith("brisklet-gen: broken.json:3:14: not valid JSON: "));
+}
+
+TEST_F(OutputFileTest, ASettingsFileItCannotUseIsBadUsageNotACrash) {
+  write(dir / "huge.json", R"({"width":1e999})");
+  write(dir / "tiny.json", R"({"width":-1e999})");
+  write(dir / "other.json", R"({"zzz":1e400})");
+  write(dir / "nul.json", std::string("{\"width\":\"3\"}\0garbage", 21));
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"huge.json", "huge.json:1:14: not valid JSON: number overflow parsing '1e999'"},
+      {"tiny.json", "tiny.json:1:15: not valid JSON: number overflow parsing '-1e999'"},
+      {"other.json", "other.json:1:12: not valid JSON: number overflow parsing '1e400'"},
+      {"nul.json", "nul.json:1:14: not valid JSON: a NUL byte, which JSON does not allow"},
+      {".", ".: is a directory"},
+      {"/dev/zero", "/dev/zero: larger than 4 MiB, too big for a settings file"},
+  };
+  for (const auto& [file, message] : cases) {
+    SCOPED_TRACE(file);
+    const auto result = RunProcess(BRISKLET_GEN, {"--settings", file}, {}, dir.string());
+    EXPECT_EQ(result.ExitCode, 64);
+    EXPECT_EQ(result.Out, "");
+    expectErr(result.Err, "brisklet-gen: " + message + "\n...");
+  }
+}
+
+TEST_F(OutputFileTest, ASettingsPipeIsReadToItsEndOrRefusedPastTheLimit) {
+  // bash's <(...) hands over a pipe; `yes` never ends, and is stopped once refused.
+  const std::string printf = "printf '{\"width\": \"7\"}'";
+  const auto small = RunProcess(
+      "/bin/bash", {"-c", std::string(BRISKLET_GEN) + " --settings <(" + printf + ") --emit launch"});
+  EXPECT_EQ(small.ExitCode, 0) << small.Err;
+  EXPECT_THAT(small.Out, ::testing::HasSubstr("','tovaWindow','7','400',"));
+
+  const auto endless =
+      RunProcess("/bin/bash", {"-c", std::string(BRISKLET_GEN) + " --settings <(yes 2>/dev/null)"});
+  EXPECT_EQ(endless.ExitCode, 64);
+  EXPECT_THAT(endless.Err, ::testing::EndsWith(": larger than 4 MiB, too big for a settings file\n"
+                                               "Run 'brisklet-gen --help' for the options.\n"));
+}
+
+TEST_F(OutputFileTest, SizesInASettingsFileMayBeWholeNumbersWrittenWithAFractionOrExponent) {
+  write(dir / "sizes.json", R"({"width": 300.0, "height": 3e2, "top": 1.5e1, "left": 20.00})");
+  const auto fromFile = RunProcess(BRISKLET_GEN, {"--settings", "sizes.json"}, {}, dir.string());
+  const auto direct = RunProcess(
+      BRISKLET_GEN, {"--width", "300", "--height", "300", "--top", "15", "--left", "20"});
+  EXPECT_EQ(fromFile.ExitCode, 0) << fromFile.Err;
+  EXPECT_EQ(fromFile.Out, direct.Out);
 }
 
 }  // namespace

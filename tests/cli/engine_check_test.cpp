@@ -5,6 +5,7 @@
 // status, scrollbars and resizable all on the engine opens a tab instead of a popup, and taking
 // any one of them away gives a popup window again; full screen changes nothing.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -24,13 +25,17 @@ TEST(EngineCheck, ARealClickOnTheLinkOpensAPopupOfTheAskedGeometry) {
   const auto result = RunProcess(BRISKLET_GEN, {"--check", "--url", kLocalUrl, "--width", "320",
                                                 "--top", "40", "--left", "60"});
   EXPECT_EQ(result.ExitCode, 0) << result.Err;
-  EXPECT_THAT(result.Out, HasSubstr("Launch form link (a mouse click on the link): popup window\n"));
+  EXPECT_THAT(result.Out,
+              HasSubstr("Launch form link (a mouse click on the link): popup window\n"));
   EXPECT_THAT(result.Out, HasSubstr("  window.open(\"\", \"tovaWindow\", \"width=320,height=400,"
                                     "top=40,left=60,location=no,"));
   EXPECT_THAT(result.Out, HasSubstr("  script errors: none\n"));
-  EXPECT_THAT(result.Out, HasSubstr("  size: asked 320 x 400, the window got 320 x 400\n"));
+  EXPECT_THAT(result.Out, HasSubstr("  size: asked 320 x 400, the window got 320 x 400 inside, "));
+  EXPECT_THAT(result.Out, HasSubstr(" outside (innerWidth/innerHeight, outerWidth/outerHeight as "
+                                    "its page sees them)\n"));
   EXPECT_THAT(result.Out,
-              HasSubstr("  position: asked left 60, top 40, the window got left 60, top 40\n"));
+              HasSubstr("  position: asked left 60, top 40, the window got left 60, top 40 "
+                        "(screenX, screenY as its page sees them)\n"));
   EXPECT_THAT(result.Out, HasSubstr("  the popup was sent to \"" + kLocalUrl + "\"\n"));
   EXPECT_THAT(result.Out, HasSubstr("Features: none asked for\n"));
 }
@@ -51,9 +56,9 @@ TEST(EngineCheck, AnOnLoadLaunchIsBlockedAndExitsThree) {
 }
 
 TEST(EngineCheck, EachFeatureAskedForIsRunAgainWithoutIt) {
-  const auto result = RunProcess(
-      BRISKLET_GEN, {"--check", "--url", kLocalUrl, "--location", "--menubar", "--status",
-                     "--scrollbars", "--resizable", "--format", "json"});
+  const auto result =
+      RunProcess(BRISKLET_GEN, {"--check", "--url", kLocalUrl, "--location", "--menubar",
+                                "--status", "--scrollbars", "--resizable", "--format", "json"});
   EXPECT_EQ(result.ExitCode, 3) << result.Err;
   const auto report = nlohmann::json::parse(result.Out);
   EXPECT_EQ(report["forms"][0]["outcome"], "tab");
@@ -75,6 +80,77 @@ TEST(EngineCheck, FullScreenIsIgnoredAndLeavesTheOtherFeaturesOut) {
   EXPECT_THAT(result.Out, HasSubstr("  toolbar: not in the features window.open was given\n"));
 }
 
+// What the window got is what its own page sees, not what the page asked for: a tab fills the
+// launching page's window (800 x 600 in the check), a size the engine cannot use leaves the
+// window its own size, and one larger than the screen is cut to the screen.
+TEST(EngineCheck, TheWindowGotIsWhatThePopupsPageSees) {
+  struct Case {
+    std::vector<std::string> Args;
+    std::string Outcome;
+    int Width, Height;  // innerWidth and innerHeight in the popup; -1: at most the screen's
+  };
+  const std::vector<Case> cases = {
+      {{}, "popup window", 300, 400},
+      {{"--location", "--menubar", "--status", "--scrollbars", "--resizable"}, "tab", 800, 600},
+      {{"--width", "-20", "--height", "-1"}, "popup window", 800, 600},
+      {{"--width", "5000", "--height", "5000"}, "popup window", -1, -1},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--check", "--url", kLocalUrl, "--format", "json"};
+    args.insert(args.end(), c.Args.begin(), c.Args.end());
+    const auto result = RunProcess(BRISKLET_GEN, args);
+    const std::string name = ::testing::PrintToString(c.Args);
+    ASSERT_NE(result.ExitCode, 69) << name << result.Err;
+    const auto report = nlohmann::json::parse(result.Out);
+    const auto& form = report["forms"][0];
+    EXPECT_EQ(form["outcome"], c.Outcome) << name;
+    ASSERT_TRUE(form["got"].is_object()) << name;
+    const auto& got = form["got"];
+    if (c.Width >= 0) {
+      EXPECT_EQ(got["width"], c.Width) << name;
+      EXPECT_EQ(got["height"], c.Height) << name;
+    } else {
+      EXPECT_GT(got["width"], 0) << name;
+      EXPECT_LE(got["width"], report["screen"]["width"]) << name;
+      EXPECT_LE(got["height"], report["screen"]["height"]) << name;
+    }
+    // The outer size holds the inner one.
+    EXPECT_GE(got["outer_width"], got["width"]) << name;
+    EXPECT_GE(got["outer_height"], got["height"]) << name;
+    if (c.Outcome == "popup window" && c.Width == 300) {
+      EXPECT_EQ(got["left"], 100) << name;
+      EXPECT_EQ(got["top"], 100) << name;
+    }
+  }
+}
+
+// Whatever a javascript: address does in the popup, the check ends with a report of it: a dialog
+// is answered and named, a string the address gives becomes the popup's page (the engine once
+// crashed on it), and a script that never ends is reported as still running.
+TEST(EngineCheck, AJavascriptAddressEndsWithAReportOfWhatItDid) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"javascript:alert(1)", "  dialog in the popup: alert \"1\"\n"},
+      {"javascript:confirm('sure?')", "  dialog in the popup: confirm \"sure?\" answered OK\n"},
+      {"javascript:prompt('name','Bo')",
+       "  dialog in the popup: prompt \"name\" answered \"Bo\"\n"},
+      {"javascript:print()", "  dialog in the popup: print (nothing printed)\n"},
+      {"javascript:'<b>hi</b>'", "  the popup's page reads \"hi\"\n"},
+      {"javascript:document.title='x'", "  the popup's page reads \"x\"\n"},
+      {"javascript:while(true){}",
+       "  the popup's page was still running a script of its own when the check stopped "
+       "waiting\n"},
+  };
+  for (const auto& [address, line] : cases) {
+    const auto result = RunProcess(BRISKLET_GEN, {"--check", "--url", address});
+    EXPECT_EQ(result.ExitCode, 0) << address << "\n" << result.Err;
+    EXPECT_THAT(result.Out,
+                HasSubstr("Launch form link (a mouse click on the link): popup window\n"))
+        << address;
+    EXPECT_THAT(result.Out, HasSubstr(line)) << address;
+    EXPECT_THAT(result.Out, Not(HasSubstr("could not be completed"))) << address;
+  }
+}
+
 TEST(EngineCheck, RefusedSettingsAndBadUsageNeverStartTheEngine) {
   const std::vector<std::pair<std::vector<std::string>, int>> cases = {
       {{"--check", "--name", "two words"}, 2},
@@ -90,6 +166,29 @@ TEST(EngineCheck, RefusedSettingsAndBadUsageNeverStartTheEngine) {
     EXPECT_EQ(result.Out, "") << ::testing::PrintToString(args);
     EXPECT_THAT(result.Err, Not(HasSubstr("Engine:")));
   }
+}
+
+TEST(EngineCheck, AReportThatCannotBeWrittenIsAnErrorNotASuccess) {
+  for (const char* redirection : {">/dev/full", ">&-"}) {
+    const std::string command =
+        std::string(BRISKLET_GEN) + " --check --url " + kLocalUrl + " " + redirection;
+    SCOPED_TRACE(command);
+    const auto result = RunProcess("/bin/sh", {"-c", command});
+    EXPECT_EQ(result.ExitCode, 74);
+    EXPECT_THAT(result.Err, HasSubstr("brisklet-gen: standard output could not be written\n"));
+  }
+}
+
+TEST(EngineCheck, RootWithoutTheSandboxVariableIsToldWhatToSetInOneLine) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root";
+  const auto result = RunProcess("/usr/bin/env", {"-u", "QTWEBENGINE_DISABLE_SANDBOX", BRISKLET_GEN,
+                                                 "--check", "--url", kLocalUrl});
+  EXPECT_EQ(result.ExitCode, 69);
+  EXPECT_EQ(result.Out, "");
+  EXPECT_EQ(result.Err,
+            "brisklet-gen: --check: the web engine's sandbox cannot run as root; run brisklet-gen "
+            "as an ordinary user, or set QTWEBENGINE_DISABLE_SANDBOX=1 to run it without the "
+            "sandbox.\n");
 }
 
 }  // namespace

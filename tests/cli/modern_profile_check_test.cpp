@@ -74,5 +74,29 @@ TEST(PolicyCheck, AllFormsOfTheModernCodeLeaveTheUnloadFormOut) {
   EXPECT_EQ(report["forms"][2]["outcome"], "blocked");
 }
 
+// An address the popup cannot be sent to ("http://" names no host) throws in the page's click
+// handler. The popup is open by then, so the page must stay where it is, with the error
+// reported; the engine once left for about:blank#blocked as the link's own navigation.
+TEST(PolicyCheck, APopupThatOpenedNeverAlsoSendsThePageAway) {
+  for (const std::vector<std::string>& focus :
+       {std::vector<std::string>{}, std::vector<std::string>{"--back"}}) {
+    std::vector<std::string> args = {"--check", "--profile", "modern", "--url",
+                                     "http://", "--format",  "json"};
+    args.insert(args.end(), focus.begin(), focus.end());
+    const auto result = RunProcess(BRISKLET_GEN, args);
+    const std::string name = ::testing::PrintToString(focus);
+    ASSERT_EQ(result.ExitCode, 0) << name << result.Err;
+    const auto report = nlohmann::json::parse(result.Out);
+    const auto& form = report["forms"][0];
+    EXPECT_EQ(form["outcome"], "popup window") << name;
+    EXPECT_EQ(form["page_ended_on"], "") << name;
+    EXPECT_EQ(form["page_navigations"], nlohmann::json::array()) << name;
+    ASSERT_EQ(form["script_errors"].size(), 1u) << name;
+    EXPECT_THAT(form["script_errors"][0].get<std::string>(),
+                HasSubstr("'http://' is not a valid URL"))
+        << name;
+  }
+}
+
 }  // namespace
 }  // namespace brisklet::cli

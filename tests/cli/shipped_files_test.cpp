@@ -71,6 +71,12 @@ TEST(ShippedFiles, BashCompletesOptionsAndTheirValues) {
   EXPECT_EQ(complete("brisklet-gen --closer t"), "timer\n");
   EXPECT_EQ(complete("brisklet-gen --emit s"), "script\n");
   EXPECT_EQ(complete("brisklet-gen --width "), "\n");
+  // --check takes a comma list of forms, or all, after "=" or as the next word.
+  EXPECT_EQ(complete("brisklet-gen --check="), "link button onload onunload all\n");
+  EXPECT_EQ(complete("brisklet-gen --check=on"), "onload onunload\n");
+  EXPECT_EQ(complete("brisklet-gen --check=link,b"), "link,button\n");
+  EXPECT_EQ(complete("brisklet-gen --check a"), "all\n");
+  EXPECT_EQ(complete("brisklet-gen --check --fo"), "--format\n");
 }
 
 // The libraries the program asks the dynamic loader for (none when it is linked statically),

@@ -11,6 +11,13 @@ it starts inherit it), and there may be no ~/.dbus, where libdbus notes a bus it
 
 session_bus_never_answers: DBUS_SESSION_BUS_ADDRESS names a socket that takes the connection and
 says nothing, as a hung dbus-daemon does. The window must come up all the same.
+
+Buses that answer the program's own check of them and then fall silent, or that the toolkit's
+accessibility bridge finds on its own (faulty_bus.py); in each the window must come up and work:
+session_bus_falls_silent, system_bus_falls_silent (DBUS_SYSTEM_BUS_ADDRESS, NetworkManager's bus),
+atspi_bus_address_never_answers (AT_SPI_BUS_ADDRESS) and root_window_atspi_bus_never_answers (the
+AT_SPI_BUS property of the X root window, which any X client can set, beside a sound session
+bus). Where the accessibility bridge is given up, the program says so on stderr.
 """
 
 import argparse
@@ -27,6 +34,7 @@ import time
 import uuid
 
 from desktop import Desktop
+from faulty_bus import FaultyBus
 from run_e2e import (
     CAPTION_PREFIX,
     CLOSERS_CAPTION,
@@ -142,30 +150,68 @@ def use_both_windows_and_close(desktop, env, log, outdir, name):
             program.wait(timeout=STEP_TIMEOUT)
 
 
+WITHOUT_BRIDGE = "starting without support for assistive tools"
+
+
+def set_root_property(env, name, value):
+    subprocess.run(["xprop", "-root", "-f", name, "8s", "-set", name, value], env=env, check=True,
+                   timeout=STEP_TIMEOUT)
+
+
+def prepare(name, desktop, env, runtime):
+    """Sets up the case's buses in env; what to close afterwards and what stderr must say."""
+    if name == "no_session_bus":
+        return [], None
+    if name == "session_bus_never_answers":
+        silent = SilentBus(os.path.join(runtime, "silent-bus"))
+        env["DBUS_SESSION_BUS_ADDRESS"] = silent.address
+        return [silent], None
+    if name == "session_bus_falls_silent":
+        bus = FaultyBus(os.path.join(runtime, "faulty-session-bus"), "silent_after_first")
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus.address
+        return [bus], WITHOUT_BRIDGE
+    if name == "system_bus_falls_silent":
+        bus = FaultyBus(os.path.join(runtime, "faulty-system-bus"), "silent_after_first")
+        env["DBUS_SYSTEM_BUS_ADDRESS"] = bus.address
+        return [bus], None
+    if name == "atspi_bus_address_never_answers":
+        bus = FaultyBus(os.path.join(runtime, "faulty-atspi-bus"), "silent")
+        env["AT_SPI_BUS_ADDRESS"] = bus.address
+        return [bus], WITHOUT_BRIDGE
+    if name == "root_window_atspi_bus_never_answers":
+        env["DBUS_SESSION_BUS_ADDRESS"] = desktop.bus_address
+        bus = FaultyBus(os.path.join(runtime, "faulty-atspi-bus"), "silent")
+        set_root_property(env, "AT_SPI_BUS", bus.address)
+        return [bus], WITHOUT_BRIDGE
+    raise ValueError(name)
+
+
 def run_case(name, binary, outdir):
     mark_value = uuid.uuid4().hex
     mark = f"BRISKLET_NO_BUS_RUN={mark_value}".encode()
     home = tempfile.mkdtemp(prefix="brisklet-home-")
     runtime = tempfile.mkdtemp(prefix="brisklet-runtime-")
-    silent = None
+    opened = []
     left = []
     try:
-        with Desktop(window_manager=True, session_bus=False) as desktop:
+        with Desktop(window_manager=True,
+                     session_bus=name == "root_window_atspi_bus_never_answers") as desktop:
             env = desktop.environment(HOME=home, XDG_RUNTIME_DIR=runtime,
                                       BRISKLET_NO_BUS_RUN=mark_value, BRISKLET_BINARY=binary)
             env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-            if name == "session_bus_never_answers":
-                silent = SilentBus(os.path.join(runtime, "silent-bus"))
-                env["DBUS_SESSION_BUS_ADDRESS"] = silent.address
+            opened, said = prepare(name, desktop, env, runtime)
             if os.geteuid() == 0:
                 env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
-            with open(os.path.join(outdir, f"{name}.log"), "w") as log:
+            log_path = os.path.join(outdir, f"{name}.log")
+            with open(log_path, "w") as log:
                 use_both_windows_and_close(desktop, env, log, outdir, name)
             time.sleep(1)  # a launched bus forks away from the program
             left = marked_processes(mark)
         problems = [f"process {pid} left running: {command}" for pid, command in left]
         if os.path.exists(os.path.join(home, ".dbus")):
             problems.append("~/.dbus written")
+        if said is not None and said not in open(log_path).read():
+            problems.append(f"stderr does not say {said!r}")
         if problems:
             raise CaseFailed("; ".join(problems))
     finally:
@@ -174,13 +220,15 @@ def run_case(name, binary, outdir):
                 os.kill(pid, signal.SIGTERM)
             except ProcessLookupError:
                 pass
-        if silent is not None:
-            silent.close()
+        for bus in opened:
+            bus.close()
         shutil.rmtree(home, ignore_errors=True)
         shutil.rmtree(runtime, ignore_errors=True)
 
 
-CASES = ("no_session_bus", "session_bus_never_answers")
+CASES = ("no_session_bus", "session_bus_never_answers", "session_bus_falls_silent",
+         "system_bus_falls_silent", "atspi_bus_address_never_answers",
+         "root_window_atspi_bus_never_answers")
 
 
 def main():

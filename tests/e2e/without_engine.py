@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""The built brisklet with its web engine library missing, on a private desktop (Xvfb, openbox):
-it says on stderr which library is missing, its window comes up all the same, and Generate and
-Grab Code still put the script block on the clipboard. Leaves a screenshot when a step fails.
+"""The built brisklet with its web engine library missing or damaged, on a private desktop (Xvfb,
+openbox), installed as a package installs it (bin/brisklet, libexec/brisklet/): it says on stderr
+what is wrong with which library, its window comes up all the same, and Generate and Grab Code
+still put the script block on the clipboard. Damaged: the library cut to 4 KiB and to 64 KiB, as
+an interrupted upgrade or a full disk leaves it, and a FIFO in its place. Leaves a screenshot
+when a step fails.
 """
 
 import argparse
@@ -56,7 +59,7 @@ def clipboard(env):
     return result.stdout.decode("utf-8") if result.returncode == 0 else ""
 
 
-def use_the_program(env, program, err_path, library):
+def use_the_program(env, program, err_path, library, problem):
     def window():
         if program.poll() is not None:
             raise Failed(f"brisklet ended with code {program.returncode}")
@@ -64,7 +67,7 @@ def use_the_program(env, program, err_path, library):
         return found[0] if found else None
 
     generator = wait_for("generator window", window, WINDOW_TIMEOUT)
-    message = f"brisklet: The web engine library {library} is missing"
+    message = f"brisklet: The web engine library {library} {problem}"
     wait_for("message on stderr", lambda: message in open(err_path).read())
     xdotool(env, "windowactivate", "--sync", generator)
     click(env, generator, BUILD_CODE)
@@ -83,19 +86,38 @@ def use_the_program(env, program, err_path, library):
         raise Failed(f"brisklet ended with code {program.returncode}")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--binary", required=True)
-    parser.add_argument("--outdir", required=True)
-    args = parser.parse_args()
-    os.makedirs(args.outdir, exist_ok=True)
-    with Desktop(window_manager=True) as desktop, tempfile.TemporaryDirectory() as home:
-        # The program alone in a folder: no engine library beside it nor in ../libexec/brisklet.
+def cut_to(size):
+    def make(built, library):
+        with open(built, "rb") as whole, open(library, "wb") as cut:
+            cut.write(whole.read(size))
+    return make
+
+
+def fifo(built, library):
+    os.mkfifo(library)
+
+
+# name, how the library is left in libexec/brisklet (None: not there), what the program says
+CASES = (
+    ("missing", None, "is missing"),
+    ("cut_to_4_KiB", cut_to(4 * 1024), "is damaged"),
+    ("cut_to_64_KiB", cut_to(64 * 1024), "is damaged"),
+    ("fifo", fifo, "is damaged"),
+)
+
+
+def run_case(desktop, binary, outdir, name, leave, problem):
+    with tempfile.TemporaryDirectory() as home:
+        # The program alone in its folder: no engine library beside it, and in ../libexec/brisklet
+        # the case's library or none.
         folder = os.path.join(home, "bin")
         os.mkdir(folder)
-        binary = os.path.join(folder, "brisklet")
-        shutil.copy2(args.binary, binary)
+        program_path = os.path.join(folder, "brisklet")
+        shutil.copy2(binary, program_path)
         library = os.path.join(home, "libexec", "brisklet", "brisklet-web-engine.so")
+        if leave is not None:
+            os.makedirs(os.path.dirname(library))
+            leave(os.path.join(os.path.dirname(binary), "brisklet-web-engine.so"), library)
         runtime = os.path.join(home, "runtime")
         os.mkdir(runtime, 0o700)
         env = desktop.environment(HOME=home, XDG_RUNTIME_DIR=runtime)
@@ -103,17 +125,17 @@ def main():
             env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
         err_path = os.path.join(home, "err")
         with open(err_path, "w") as err:
-            program = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL, stderr=err,
-                                       start_new_session=True)
+            program = subprocess.Popen([program_path], env=env, stdout=subprocess.DEVNULL,
+                                       stderr=err, start_new_session=True)
         try:
-            use_the_program(env, program, err_path, library)
-            desktop.screenshot(os.path.join(args.outdir, "without_engine.png"))
+            use_the_program(env, program, err_path, library, problem)
+            desktop.screenshot(os.path.join(outdir, f"without_engine-{name}.png"))
         except (Failed, subprocess.TimeoutExpired) as error:
-            shot = os.path.join(args.outdir, "without_engine-failed.png")
+            shot = os.path.join(outdir, f"without_engine-{name}-failed.png")
             desktop.screenshot(shot)
-            print(f"FAIL: {error} (screenshot {shot})", file=sys.stderr)
+            print(f"FAIL {name}: {error} (screenshot {shot})", file=sys.stderr)
             print(open(err_path).read(), file=sys.stderr)
-            return 1
+            return False
         finally:
             program.terminate()
             try:
@@ -121,8 +143,24 @@ def main():
             except subprocess.TimeoutExpired:
                 program.kill()
                 program.wait(timeout=10)
-    print("PASS: without the engine library the window works and says what is missing")
-    return 0
+    print(f"PASS {name}: the window works and says the library {problem}")
+    return True
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--outdir", required=True)
+    parser.add_argument("cases", nargs="*", default=[name for name, _, _ in CASES])
+    args = parser.parse_args()
+    os.makedirs(args.outdir, exist_ok=True)
+    failed = []
+    with Desktop(window_manager=True) as desktop:
+        for name, leave, problem in CASES:
+            if name in args.cases and not run_case(desktop, args.binary, args.outdir, name, leave,
+                                                   problem):
+                failed.append(name)
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

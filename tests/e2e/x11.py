@@ -72,3 +72,11 @@ def request_full_screen(display, window):
     """Asks the window manager to put the window in full screen (_NET_WM_STATE)."""
     _send(display, window, b"_NET_WM_STATE",
           [NET_WM_STATE_ADD, b"_NET_WM_STATE_FULLSCREEN", 0, SOURCE_PAGER], to_root=True)
+
+
+def request_maximise(display, window):
+    """Asks the window manager to maximise the window both ways (_NET_WM_STATE), as its
+    maximise button does."""
+    _send(display, window, b"_NET_WM_STATE",
+          [NET_WM_STATE_ADD, b"_NET_WM_STATE_MAXIMIZED_VERT", b"_NET_WM_STATE_MAXIMIZED_HORZ",
+           SOURCE_PAGER], to_root=True)

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "expected_instructions.h"
@@ -256,10 +257,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return testInfo.param.name; });
 
 // A system bus that takes every connection and never answers, or answers one byte at a time,
-// as a hung dbus-daemon does.
+// as a hung dbus-daemon does, or that answers the first client's authentication and Hello (the
+// services' check of the bus) and never says another word.
 class HungBus {
  public:
-  HungBus(const QString& path, bool trickle) : trickle_(trickle) {
+  enum class Answers { Never, OneByteAtATime, TheFirstCheckOnly };
+
+  HungBus(const QString& path, Answers answers) : answers_(answers) {
     listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -279,20 +283,51 @@ class HungBus {
   const std::string& address() const { return address_; }
 
  private:
+  // Reads from fd until what came holds what, or the client goes quiet for a second.
+  static bool readUntil(int fd, std::string* came, const std::string& what, std::size_t after) {
+    while (came->find(what) == std::string::npos ||
+           came->size() < came->find(what) + what.size() + after) {
+      pollfd entry{fd, POLLIN, 0};
+      char buffer[256];
+      if (::poll(&entry, 1, 1000) <= 0) return false;
+      const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+      if (n <= 0) return false;
+      came->append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+
+  // Answers the authentication and, after BEGIN, the Hello's header with a method return.
+  static void answerCheck(int fd) {
+    static constexpr char kAnswer[] = "OK 0123456789abcdef0123456789abcdef\r\n";
+    std::string came;
+    if (!readUntil(fd, &came, "\r\n", 0)) return;
+    ::send(fd, kAnswer, sizeof kAnswer - 1, MSG_NOSIGNAL);
+    if (!readUntil(fd, &came, "BEGIN\r\n", 16)) return;
+    const char methodReturn[16] = {'l', 2, 1, 1};
+    ::send(fd, methodReturn, sizeof methodReturn, MSG_NOSIGNAL);
+  }
+
   void serve() {
     static constexpr char kAnswer[] = "OK 0123456789abcdef0123456789abcdef\r\n";
     std::size_t sent = 0;
+    bool checked = false;
     while (!stop_) {
       pollfd entry{listener_, POLLIN, 0};
-      if (::poll(&entry, 1, 200) > 0) held_.push_back(::accept(listener_, nullptr, nullptr));
-      if (trickle_ && sent + 1 < sizeof kAnswer) {
+      if (::poll(&entry, 1, 200) > 0) {
+        held_.push_back(::accept(listener_, nullptr, nullptr));
+        if (answers_ == Answers::TheFirstCheckOnly && !std::exchange(checked, true)) {
+          answerCheck(held_.back());
+        }
+      }
+      if (answers_ == Answers::OneByteAtATime && sent + 1 < sizeof kAnswer) {
         for (const int fd : held_) ::send(fd, kAnswer + sent, 1, MSG_NOSIGNAL);
         sent += held_.empty() ? 0 : 1;
       }
     }
   }
 
-  bool trickle_;
+  Answers answers_;
   int listener_;
   std::string address_;
   std::vector<int> held_;
@@ -363,7 +398,12 @@ class SilentNetworkManager {
   std::unique_ptr<QDBusConnection> control_;
 };
 
-enum class Bus { TakesAndNeverAnswers, AnswersOneByteAtATime, NetworkManagerNeverAnswersSettings };
+enum class Bus {
+  TakesAndNeverAnswers,
+  AnswersOneByteAtATime,
+  AnswersTheCheckThenFallsSilent,
+  NetworkManagerNeverAnswersSettings
+};
 
 class StartUpBusFaults : public GeneratorWindowTest, public ::testing::WithParamInterface<Bus> {
  protected:
@@ -375,8 +415,11 @@ class StartUpBusFaults : public GeneratorWindowTest, public ::testing::WithParam
       ASSERT_TRUE(networkManager->up()) << "the silent NetworkManager did not come up";
       address = networkManager->address();
     } else {
-      hungBus = std::make_unique<HungBus>(folder.filePath(QStringLiteral("system_bus_socket")),
-                                          GetParam() == Bus::AnswersOneByteAtATime);
+      hungBus = std::make_unique<HungBus>(
+          folder.filePath(QStringLiteral("system_bus_socket")),
+          GetParam() == Bus::AnswersOneByteAtATime            ? HungBus::Answers::OneByteAtATime
+          : GetParam() == Bus::AnswersTheCheckThenFallsSilent ? HungBus::Answers::TheFirstCheckOnly
+                                                              : HungBus::Answers::Never);
       address = hungBus->address();
     }
     // The services find the system bus as every program does.
@@ -425,6 +468,7 @@ TEST_P(StartUpBusFaults, WindowOpensWithinTheProbesBudget) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, StartUpBusFaults,
                          ::testing::Values(Bus::TakesAndNeverAnswers, Bus::AnswersOneByteAtATime,
+                                           Bus::AnswersTheCheckThenFallsSilent,
                                            Bus::NetworkManagerNeverAnswersSettings),
                          [](const auto& testInfo) {
                            switch (testInfo.param) {
@@ -432,6 +476,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, StartUpBusFaults,
                                return "SystemBusTakesTheConnectionAndNeverAnswers";
                              case Bus::AnswersOneByteAtATime:
                                return "SystemBusAnswersOneByteAtATime";
+                             case Bus::AnswersTheCheckThenFallsSilent:
+                               return "SystemBusAnswersTheCheckThenFallsSilent";
                              case Bus::NetworkManagerNeverAnswersSettings:
                                return "NetworkManagerNeverAnswersGetSettingsOfThirtyProfiles";
                            }

@@ -1,6 +1,7 @@
 #include "platform/qt/browser/web_engine_loader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QFile>
@@ -39,9 +40,30 @@ TEST(WebEngineLibrary, AMissingOrBrokenLibraryIsReportedWithItsPath) {
   file.write("not a library\n");
   file.close();
 
+  // The built library cut short, as an interrupted upgrade or a full disk leaves it: the loader
+  // would map its segments past the end of the file, and touching them ends the process.
+  QFile built(QStringLiteral(BRISKLET_TEST_WEB_ENGINE_LIBRARY));
+  ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+  const QByteArray whole = built.readAll();
+  const auto cutTo = [&](qsizetype size) {
+    const QString cut = folder.filePath(QStringLiteral("cut-%1.so").arg(size));
+    QFile piece(cut);
+    EXPECT_TRUE(piece.open(QIODevice::WriteOnly));
+    piece.write(whole.left(size));
+    return cut;
+  };
+  // A FIFO in its place: opening it for reading waits for a writer that never comes.
+  const QString fifo = folder.filePath(QStringLiteral("fifo.so"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
   const BrokenLibrary cases[] = {
       {"missing", folder.filePath(QStringLiteral("absent.so")), "is missing"},
       {"not a library", text, "cannot be loaded"},
+      {"cut to 4 KiB", cutTo(4 * 1024), "is damaged"},
+      {"cut to 64 KiB", cutTo(64 * 1024), "is damaged"},
+      {"cut within its header", cutTo(40), "is damaged"},
+      {"a FIFO", fifo, "is damaged"},
+      {"a folder", folder.path(), "is damaged"},
       {"no entry", QStringLiteral(BRISKLET_TEST_LIBRARY_WITHOUT_ENTRY),
        "is not brisklet's engine (no brisklet_web_engine)"},
       {"another version", QStringLiteral(BRISKLET_TEST_LIBRARY_OF_ANOTHER_VERSION),

@@ -53,6 +53,20 @@ class FirstPaint : public QObject {
   const QtWebBrowserPane& pane_;
 };
 
+// Counts the paints of the pane's own widget.
+class PaneWidgetPaints : public QObject {
+ public:
+  explicit PaneWidgetPaints(QWidget& widget) { widget.installEventFilter(this); }
+
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
 TEST(WebPaneStart, TheWindowPaintsBeforeTheWebEngineComesUpAndThePaneThenLoadsTheLastAddress) {
   QtFormFactory factory;
   std::unique_ptr<Form> form = factory.CreateForm(sampleFormDesign());
@@ -95,6 +109,28 @@ TEST(WebPaneStart, APaneThatIsNeverNavigatedNeverBringsTheEngineUp) {
   form->Show();
   QTest::qWait(100);
   EXPECT_EQ(pane.view(), nullptr);
+}
+
+// Nothing repaints a window that is left alone once it is on the screen (a bare X server, a
+// window manager that keeps its own copy): a pane navigated then must load all the same.
+TEST(WebPaneStart, APaneNavigatedAfterItsWindowWasPaintedLoadsWithoutAnotherPaint) {
+  QtFormFactory factory;
+  std::unique_ptr<Form> form = factory.CreateForm(sampleFormDesign());
+  auto& pane = dynamic_cast<QtWebBrowserPane&>(form->webBrowser("WebBrowser1"));
+  PaneWidgetPaints paints(pane.widget());
+  form->Show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }, kEngineWait));
+  QTest::qWait(200);  // every paint the showing brings has come
+  const int paintsBefore = paints.count;
+
+  pane.Navigate("data:text/plain,after the paint");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pane.view() != nullptr; }, kEngineWait))
+      << "the pane waited for another paint (" << paints.count - paintsBefore << " came)";
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return webView(pane)->url() == QUrl(QStringLiteral("data:text/plain,after the paint"));
+      },
+      kEngineWait));
 }
 
 }  // namespace

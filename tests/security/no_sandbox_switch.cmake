@@ -3,14 +3,14 @@
 # Fails when anything the program is built or installed from (src/, data/) names a way to turn
 # the web engine's sandbox off. Only the scripts may, and only when they run as root.
 #
-# The environment variable is the one exception, and only to be read: the start-up check that
-# tells root what to set (src/app/command_line.cpp) and the manual page may name it; nothing
-# may write it.
+# The environment variable is the one exception, and only to be read: the checks that tell
+# root what to set (src/app/command_line.cpp at start-up, src/cli/brisklet_gen.cpp before
+# --check) and the manual pages may name it; nothing may write it.
 cmake_policy(SET CMP0057 NEW)  # if(IN_LIST)
 set(switches "no-sandbox" "disable-setuid-sandbox" "disable-seccomp-filter-sandbox"
              "AA_DisableSandbox")
 set(variable "QTWEBENGINE_DISABLE_SANDBOX")
-set(may_name_variable "${ROOT}/src/app/command_line.cpp")
+set(may_name_variable "${ROOT}/src/app/command_line.cpp" "${ROOT}/src/cli/brisklet_gen.cpp")
 file(GLOB_RECURSE shipped LIST_DIRECTORIES false "${ROOT}/src/*" "${ROOT}/data/*")
 set(found "")
 foreach(file IN LISTS shipped)

@@ -76,7 +76,8 @@ void formText(const FormCheck& form, const std::string& policy, bool modern, std
   const engine::LaunchReport& report = form.Report;
   text += "Launch form " + std::string(LaunchNameFor(form.Mode)) + " (" + form.Trigger +
           "): " + form.Outcome + "\n";
-  if (!report.Failure.empty()) text += "  the check could not be completed: " + report.Failure + "\n";
+  if (!report.Failure.empty())
+    text += "  the check could not be completed: " + report.Failure + "\n";
   if (!policy.empty()) {
     if (report.PolicyViolations.empty()) text += "  the policy blocked nothing\n";
     for (const std::string& violation : report.PolicyViolations) {
@@ -95,24 +96,34 @@ void formText(const FormCheck& form, const std::string& policy, bool modern, std
   for (const std::string& error : popupErrors(report)) {
     text += "  script error in the popup: " + error + "\n";
   }
-  if (form.Asked || form.Got) {
-    const AskedGeometry asked = form.Asked.value_or(AskedGeometry{});
-    const std::string got =
-        form.Got ? size(std::to_string(form.Got->Width), std::to_string(form.Got->Height))
-                 : std::string("no window");
-    const std::string gotPlace =
-        form.Got ? place(std::to_string(form.Got->X), std::to_string(form.Got->Y))
-                 : std::string("no window");
-    text += "  size: asked " + size(asked.Width, asked.Height) + ", the window got " + got + "\n";
-    text += "  position: asked " + place(asked.Left, asked.Top) + ", the window got " + gotPlace +
-            "\n";
+  for (const std::string& dialog : report.Dialogs) text += "  dialog in the page: " + dialog + "\n";
+  for (const engine::OpenedWindow& window : report.Windows) {
+    for (const std::string& dialog : window.Dialogs)
+      text += "  dialog in the popup: " + dialog + "\n";
   }
+  if (form.Asked || form.OpenedWindow()) {
+    const AskedGeometry asked = form.Asked.value_or(AskedGeometry{});
+    std::string got = "no window";
+    std::string gotPlace = "no window";
+    if (form.Got) {
+      const engine::WindowMetrics& seen = *form.Got;
+      got = size(std::to_string(seen.InnerWidth), std::to_string(seen.InnerHeight)) + " inside, " +
+            size(std::to_string(seen.OuterWidth), std::to_string(seen.OuterHeight)) +
+            " outside (innerWidth/innerHeight, outerWidth/outerHeight as its page sees them)";
+      gotPlace = place(std::to_string(seen.ScreenX), std::to_string(seen.ScreenY)) +
+                 " (screenX, screenY as its page sees them)";
+    } else if (form.OpenedWindow()) {
+      got = gotPlace = report.Windows.front().StillRunning || !report.Windows.front().Blank
+                           ? "(not measured: its page did not answer)"
+                           : "(not measured: the popup stayed on about:blank, which the check "
+                             "does not show)";
+    }
+    text += "  size: asked " + size(asked.Width, asked.Height) + ", the window got " + got + "\n";
+    text +=
+        "  position: asked " + place(asked.Left, asked.Top) + ", the window got " + gotPlace + "\n";
+  }
+  // A browser's popup also tells its bars (the size and place above are the same measure).
   if (const auto* measured = measure(report)) {
-    text += "  outer window: " + std::to_string(measured->Outer.Width) + " x " +
-            std::to_string(measured->Outer.Height) + " at " +
-            place(std::to_string(measured->Outer.X), std::to_string(measured->Outer.Y)) +
-            "; inner " + std::to_string(measured->InnerWidth) + " x " +
-            std::to_string(measured->InnerHeight) + "\n";
     text += "  bars the popup's page sees:" + barsText(measured->Bars) + "\n";
     if (!measured->BarsAtOpening.empty() && measured->BarsAtOpening != measured->Bars) {
       text += "  bars its first document saw when it opened:" + barsText(measured->BarsAtOpening) +
@@ -122,14 +133,47 @@ void formText(const FormCheck& form, const std::string& policy, bool modern, std
   for (const std::string& address : navigations(report)) {
     text += "  the popup was sent to " + quoted(address) + "\n";
   }
+  if (!report.Windows.empty() && !report.Windows.front().BodyText.empty()) {
+    text += "  the popup's page reads " + quoted(report.Windows.front().BodyText) + "\n";
+  }
+  for (const std::string& address : report.PageNavigations) {
+    text += "  the page itself was sent to " + quoted(address) + "\n";
+  }
+  if (!report.PageEndedOn.empty()) {
+    text += "  the page itself left for " + quoted(report.PageEndedOn) + "\n";
+  }
+  if (report.StillRunning) {
+    text +=
+        "  the page did not answer when the check stopped waiting (a script in it, or in a "
+        "popup that shares its process, was still running)\n";
+  }
+  for (const engine::OpenedWindow& window : report.Windows) {
+    if (window.StillRunning) {
+      text +=
+          "  the popup's page was still running a script of its own when the check stopped "
+          "waiting\n";
+    }
+  }
   for (const std::string& address : report.RefusedRequests) {
     text += "  not fetched (outside this machine): " + quoted(address) + "\n";
   }
 }
 
-Json geometryJson(const std::optional<engine::Rect>& got) {
+// What the window's page saw: left and top are screenX and screenY, width and height the inner
+// size.
+Json geometryJson(const std::optional<engine::WindowMetrics>& got) {
   if (!got) return nullptr;
-  return Json{{"left", got->X}, {"top", got->Y}, {"width", got->Width}, {"height", got->Height}};
+  return Json{{"left", got->ScreenX},           {"top", got->ScreenY},
+              {"width", got->InnerWidth},       {"height", got->InnerHeight},
+              {"outer_width", got->OuterWidth}, {"outer_height", got->OuterHeight}};
+}
+
+std::vector<std::string> popupDialogs(const engine::LaunchReport& report) {
+  std::vector<std::string> dialogs;
+  for (const engine::OpenedWindow& window : report.Windows) {
+    dialogs.insert(dialogs.end(), window.Dialogs.begin(), window.Dialogs.end());
+  }
+  return dialogs;
 }
 
 Json formJson(const FormCheck& form) {
@@ -160,6 +204,13 @@ Json formJson(const FormCheck& form) {
           {"got", geometryJson(form.Got)},
           {"measured", measureJson(report)},
           {"navigations", navigations(report)},
+          {"popup_text", report.Windows.empty() ? std::string() : report.Windows.front().BodyText},
+          {"page_navigations", report.PageNavigations},
+          {"page_ended_on", report.PageEndedOn},
+          {"dialogs", report.Dialogs},
+          {"popup_dialogs", popupDialogs(report)},
+          {"still_running", report.StillRunning},
+          {"popup_still_running", !report.Windows.empty() && report.Windows.front().StillRunning},
           {"refused", report.RefusedRequests},
           {"failure", report.Failure},
           {"policy_violations", report.PolicyViolations}};
@@ -186,8 +237,9 @@ std::string CheckReportText(const EngineCheck& check) {
         continue;
       }
       text += "  " + feature.Feature + ": " + (feature.Ignored ? "ignored" : "made a difference") +
-              " (with it: " + feature.With + "; without it: " +
-              (feature.Ignored ? std::string("the same") : feature.Without) + ")\n";
+              " (with it: " + feature.With +
+              "; without it: " + (feature.Ignored ? std::string("the same") : feature.Without) +
+              ")\n";
     }
   }
   return text;

@@ -50,8 +50,8 @@ std::string placementOf(const GenSettings& settings) {
   return std::string("the script as a file of the page's site (") + kScriptPath + ")";
 }
 
-FormCheck launch(const GenSettings& settings, gen::LaunchMode mode,
-                 engine::LaunchRunner& harness, const std::string& policy) {
+FormCheck launch(const GenSettings& settings, gen::LaunchMode mode, engine::LaunchRunner& harness,
+                 const std::string& policy) {
   GenSettings asked = settings;
   asked.Launch = mode;
   const Generation generation = Generate(asked);
@@ -81,14 +81,7 @@ FormCheck launch(const GenSettings& settings, gen::LaunchMode mode,
   if (!check.Report.OpenCalls.empty()) {
     check.Asked = ParseAskedGeometry(check.Report.OpenCalls.front().Features);
   }
-  if (!check.Report.Windows.empty()) {
-    const engine::OpenedWindow& window = check.Report.Windows.front();
-    // A browser's window is measured from inside: its content area, at the window's place.
-    check.Got = window.Measured ? engine::Rect{window.Measured->Outer.X, window.Measured->Outer.Y,
-                                               window.Measured->InnerWidth,
-                                               window.Measured->InnerHeight}
-                                : window.RequestedGeometry;
-  }
+  if (!check.Report.Windows.empty()) check.Got = check.Report.Windows.front().Seen;
   return check;
 }
 
@@ -97,17 +90,20 @@ FormCheck launch(const GenSettings& settings, gen::LaunchMode mode,
 std::string signature(const FormCheck& check, bool random) {
   std::string text = check.Outcome;
   if (check.Got) {
-    text += " " + std::to_string(check.Got->Width) + "x" + std::to_string(check.Got->Height);
-    if (!random) text += " " + std::to_string(check.Got->X) + "," + std::to_string(check.Got->Y);
+    text += " " + std::to_string(check.Got->InnerWidth) + "x" +
+            std::to_string(check.Got->InnerHeight) + " " + std::to_string(check.Got->OuterWidth) +
+            "x" + std::to_string(check.Got->OuterHeight);
+    if (!random)
+      text += " " + std::to_string(check.Got->ScreenX) + "," + std::to_string(check.Got->ScreenY);
   }
   return text;
 }
 
-void judgeFeatures(const GenSettings& settings, EngineCheck& result,
-                   engine::LaunchRunner& harness, const std::string& policy) {
+void judgeFeatures(const GenSettings& settings, EngineCheck& result, engine::LaunchRunner& harness,
+                   const std::string& policy) {
   const FormCheck* opened = nullptr;
   for (const FormCheck& form : result.Forms) {
-    if (form.Got) {
+    if (form.OpenedWindow()) {
       opened = &form;
       break;
     }
@@ -186,10 +182,11 @@ AskedGeometry ParseAskedGeometry(const std::string& features) {
 }
 
 std::string DescribeWindow(const FormCheck& check) {
+  if (!check.Got && check.OpenedWindow()) return check.Outcome + " (size and place not measured)";
   if (!check.Got) return check.Outcome;
-  return check.Outcome + " " + std::to_string(check.Got->Width) + " x " +
-         std::to_string(check.Got->Height) + " at left " + std::to_string(check.Got->X) +
-         ", top " + std::to_string(check.Got->Y);
+  return check.Outcome + " " + std::to_string(check.Got->InnerWidth) + " x " +
+         std::to_string(check.Got->InnerHeight) + " at left " + std::to_string(check.Got->ScreenX) +
+         ", top " + std::to_string(check.Got->ScreenY);
 }
 
 EngineCheck RunEngineCheck(const GenSettings& settings, const std::vector<gen::LaunchMode>& forms,

@@ -26,7 +26,11 @@ struct FormCheck {
                         // "not opened"
   engine::LaunchReport Report;
   std::optional<AskedGeometry> Asked;  // from the first window.open call
-  std::optional<engine::Rect> Got;     // the geometry the engine gave the first window
+  // The first window's size and place as its own page saw them at the end of the run; none
+  // when no window came or its page did not answer.
+  std::optional<engine::WindowMetrics> Got;
+
+  bool OpenedWindow() const { return !Report.Windows.empty(); }
 
   bool OpenedPopup() const { return Outcome == "popup window"; }
 };
@@ -36,8 +40,8 @@ struct FormCheck {
 struct FeatureJudgement {
   std::string Feature;  // "fullscreen", "location", ...
   bool Ignored = false;
-  std::string With;     // the window with the feature
-  std::string Without;  // the window without it
+  std::string With;        // the window with the feature
+  std::string Without;     // the window without it
   bool NotPassed = false;  // the page's window.open call did not carry it (full screen leaves
                            // the other features out), so there was nothing to run again
 };
@@ -56,8 +60,8 @@ struct EngineCheck {
   std::string Profile;  // "classic" or "modern"
   std::string ScriptPlacement;  // how the script reached the page
 
-  bool Failed() const;       // the harness could not carry out a launch
-  bool AllPopups() const;    // every form asked opened a popup window
+  bool Failed() const;     // the harness could not carry out a launch
+  bool AllPopups() const;  // every form asked opened a popup window
 };
 
 // Runs the code brisklet-gen writes for `settings` through the harness, once per form, and
@@ -71,7 +75,9 @@ EngineCheck RunEngineCheck(const GenSettings& settings,
 // width, height, left and top from a window.open features string.
 AskedGeometry ParseAskedGeometry(const std::string& features);
 
-// "popup window 300 x 400 at left 100, top 100", or the outcome alone when no window came.
+// "popup window 300 x 400 at left 100, top 100" (inner size, screenX and screenY as the window's
+// page saw them), or the outcome alone when no window came, or with "(size and place not
+// measured)" when its page did not answer or it stayed on about:blank.
 std::string DescribeWindow(const FormCheck& check);
 
 }  // namespace brisklet::cli

@@ -53,8 +53,8 @@ EngineRun runBrowser(const std::string& name, const GenSettings& settings,
 
 std::string sizeOf(const FormCheck& form) {
   if (!form.Got) return form.Outcome;
-  return form.Outcome + " " + std::to_string(form.Got->Width) + " x " +
-         std::to_string(form.Got->Height);
+  return form.Outcome + " " + std::to_string(form.Got->InnerWidth) + " x " +
+         std::to_string(form.Got->InnerHeight);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // brisklet-gen itself loads no toolkit and no engine.
 //
 //   brisklet-gen-check --format text|json --forms link[,button,...] [--csp POLICY]
-//                      [--engine qt|chromium|firefox|webkit|all] [--status-fd N] < settings.json
+//                      [--engine qt|chromium|firefox|webkit|all] [--status-fd N]
+//                      [--lifeline-fd N] < settings.json
 //
 // Reads the settings (as --print-settings writes them) on standard input, runs the code for each
 // form in Qt WebEngine (offscreen, off the record, real mouse input through views), or in the
@@ -11,8 +12,12 @@
 // codes as brisklet-gen's: 0 every form opened a popup window, 3 one did not, 64 bad input, 69 the
 // engine could not be run. With --status-fd, the exit code of a check that ran is also written, as
 // one byte, to descriptor N once the report is out, so the caller has it without waiting for this
-// process to be taken down.
+// process to be taken down. With --lifeline-fd, descriptor N is the read end of a pipe whose other
+// end the caller holds: when it closes (the caller ended, however it ended), this process ends its
+// process group, which brisklet-gen made its own, and so every engine and browser process with it.
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -21,6 +26,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "cli/check/check_report.h"
 #include "cli/check/engine_check.h"
@@ -83,6 +89,23 @@ void writeAll(int fd, const std::string& text) {
   }
 }
 
+// Ends this process, and its group when it leads one of its own, once the caller's end of
+// `fd` closes. On a thread of its own, so an engine that keeps the main thread busy does not
+// hold it up.
+void watchLifeline(int fd) {
+  std::thread([fd] {
+    pollfd watched{fd, POLLIN, 0};
+    while (true) {
+      const int ready = ::poll(&watched, 1, -1);
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready < 0 || (watched.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) break;
+      char ignored;
+      if (::read(fd, &ignored, 1) <= 0) break;
+    }
+    ::kill(::getpgrp() == ::getpid() ? 0 : ::getpid(), SIGKILL);
+  }).detach();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,6 +114,7 @@ int main(int argc, char** argv) {
   std::string policy;
   std::string engineValue = "qt";
   int statusFd = -1;
+  int lifelineFd = -1;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--format") format = argv[i + 1];
@@ -98,9 +122,14 @@ int main(int argc, char** argv) {
     if (option == "--csp") policy = argv[i + 1];
     if (option == "--engine") engineValue = argv[i + 1];
     if (option == "--status-fd") statusFd = std::atoi(argv[i + 1]);
+    if (option == "--lifeline-fd") lifelineFd = std::atoi(argv[i + 1]);
   }
   const auto forms = formsNamed(formList);
   if (statusFd >= 0) ::fcntl(statusFd, F_SETFD, FD_CLOEXEC);
+  if (lifelineFd >= 0) {
+    ::fcntl(lifelineFd, F_SETFD, FD_CLOEXEC);
+    watchLifeline(lifelineFd);
+  }
   const std::vector<std::string> engines = cli::EnginesAsked(engineValue);
   if (!forms || (format != "text" && format != "json") || argc % 2 != 1 || engines.empty()) {
     std::cerr << "usage: brisklet-gen-check --format text|json --forms FORM[,FORM...] "

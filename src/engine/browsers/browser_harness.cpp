@@ -271,6 +271,8 @@ LaunchReport BrowserHarness::run(const LaunchRequest& request) {
     OpenedWindow& window = report.Windows[index];
     if (window.Kind == WindowKind::Window && !locationShown) window.Kind = WindowKind::Popup;
     window.Measured = measure;
+    window.Seen = WindowMetrics{measure.InnerWidth,   measure.InnerHeight, measure.Outer.Width,
+                                measure.Outer.Height, measure.Outer.X,     measure.Outer.Y};
   }
   for (const auto& [id, index] : windowOf) driver_.closePage(id);
   driver_.closePage(page);

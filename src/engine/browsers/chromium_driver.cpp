@@ -77,7 +77,10 @@ bool ChromiumDriver::start() {
   // Chromium starts only when these do (scripts/env.sh, for root only).
   arguments.append(
       qEnvironmentVariable("BRISKLET_CHROMIUM_FLAGS").split(QLatin1Char(' '), Qt::SkipEmptyParts));
-  const bool started = process_.start(program, arguments, {{in[0], 3}, {out[1], 4}});
+  // Chromium's own temporary folders (org.chromium.Chromium.*) go into the profile, which is
+  // removed with it: the browser is ended at once and never removes them itself.
+  const bool started = process_.start(program, arguments, {{in[0], 3}, {out[1], 4}},
+                                      {QStringLiteral("TMPDIR=") + process_.profile()});
   ::close(in[0]);
   ::close(out[1]);
   toBrowser_ = in[1];

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -47,6 +48,12 @@ void waitForFrames(QWebEnginePage& page) {
   }
 }
 
+// about:blank, also as the engine gives an address it filtered out (about:blank#blocked).
+bool isBlank(const QUrl& url) {
+  return url.isEmpty() ||
+         (url.scheme() == QLatin1String("about") && url.path() == QLatin1String("blank"));
+}
+
 void send(QWidget* target, QEvent::Type type, QPointF local, Qt::MouseButton pressed,
           Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
   const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : pressed;
@@ -73,8 +80,23 @@ void ViewInputDriver::attach(QWebEnginePage& page) {
   view->setPage(&page);
   view->resize(kViewSize);
   if (placed_) view->move(x_, y_);
-  view->show();
+  QWebEngineView* shown = view.get();
+  QObject::connect(
+      &page, &QWebEnginePage::loadingChanged, shown, [shown](const QWebEngineLoadingInfo& load) {
+        if (!shown->isVisible() && load.status() == QWebEngineLoadingInfo::LoadStartedStatus &&
+            !isBlank(load.url()))
+          shown->show();
+      });
   views_[&page] = std::move(view);
+}
+
+void ViewInputDriver::placeWindow(QWebEnginePage& page, const Rect& geometry) {
+  const auto found = views_.find(&page);
+  if (found == views_.end()) return;
+  // The page's left and top place the window, frame included, and its width and height size
+  // the page's part of it, as browsers do.
+  found->second->resize(geometry.Width, geometry.Height);
+  found->second->move(geometry.X, geometry.Y);
 }
 
 void ViewInputDriver::detach(QWebEnginePage& page) { views_.erase(&page); }

@@ -38,7 +38,14 @@ std::string creditBlock() {
 
 }  // namespace
 
-std::string Banner() { return " " + creditBlock() + std::string(kCrLf); }
+// Built by appending: GCC 12 warns (-Wrestrict, wrongly) about the inlined copies of
+// `" " + std::string` at -O3.
+std::string Banner() {
+  std::string banner = " ";
+  banner += creditBlock();
+  banner += kCrLf;
+  return banner;
+}
 
 std::string ClearedInstruction() { return "Instructions :"; }
 

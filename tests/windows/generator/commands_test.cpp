@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -377,6 +378,22 @@ TEST_F(CommandsTest, CloseCodesTwiceOpensOneClosersWindow) {
   EXPECT_EQ(closers->parentWidget(), nullptr) << "no owner";
   EXPECT_EQ(closers->windowModality(), Qt::NonModal);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(CommandsTest, CloseCodesOpensTheClosersWindowCascadedFromTheGeneratorOnTheScreen) {
+  press("cmdCloseCodes");
+  QWidget* generator = static_cast<platform::qt::QtForm&>(form()).window();
+  QWidget* closers = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == QStringLiteral("Davuvirav") && top->isVisible()) closers = top;
+  }
+  ASSERT_NE(closers, nullptr);
+  const QRect main = generator->frameGeometry();
+  const QRect placed = closers->frameGeometry();
+  // Down and right of the generator's corner by the same step, so that its title bar shows.
+  EXPECT_GT(placed.top(), main.top());
+  EXPECT_EQ(placed.left() - main.left(), placed.top() - main.top());
+  EXPECT_TRUE(closers->screen()->availableGeometry().contains(placed));
 }
 
 TEST_F(CommandsTest, CloseEndsTheProgramWithoutUnloading) {

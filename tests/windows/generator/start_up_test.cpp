@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 #include "generator_window_fixture.h"
 #include "platform/platform_error.h"
 #include "resizer/resizer.h"
+#include "windows/closers/davuvirav_design.h"
+#include "windows/generator/popup_generator_design.h"
 
 namespace brisklet::windows::generator {
 namespace {
@@ -267,7 +270,8 @@ TEST_F(GeneratorWindowTest, WindowHasItsCaptionClientSizeAndIcon) {
             "Tova Popup Generator - By: " + std::string(brisklet::generator::AuthorCredit));
   QWidget* top = widget("PopupGenerator");
   ASSERT_NE(top, nullptr);
-  EXPECT_EQ(top->size(), QSize(7425 / 15, 8085 / 15));
+  // Designed 7425 by 8085 twips; the news pane, flush with the left edge, is 7455 wide.
+  EXPECT_EQ(top->size(), QSize(7455 / 15, 8085 / 15));
   // Every size the window manager, the task bar or a switcher may want, from one picture.
   const QList<QSize> sizes = top->windowIcon().availableSizes();
   for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
@@ -275,6 +279,39 @@ TEST_F(GeneratorWindowTest, WindowHasItsCaptionClientSizeAndIcon) {
   }
   EXPECT_TRUE(top->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(top->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+// Where each control of a shown window lies outside its window's client area, by name.
+std::vector<std::string> controlsCutOff(const platform::FormDesign& design) {
+  QWidget* top = nullptr;
+  for (QWidget* candidate : QApplication::topLevelWidgets()) {
+    if (candidate->isVisible() && candidate->objectName() == QString::fromStdString(design.name)) {
+      top = candidate;
+    }
+  }
+  if (top == nullptr) return {design.name + " is not shown"};
+  std::vector<std::string> cut;
+  for (const platform::ControlDesign& control : design.controls) {
+    const auto* widget = top->findChild<QWidget*>(QString::fromStdString(control.name));
+    if (widget == nullptr) {
+      cut.push_back(control.name + " has no widget");
+      continue;
+    }
+    const QRect place(widget->mapTo(top, QPoint(0, 0)), widget->size());
+    if (!top->rect().contains(place)) {
+      cut.push_back(control.name + " at " + std::to_string(place.right()) + "," +
+                    std::to_string(place.bottom()) + " in " + std::to_string(top->width()) + "x" +
+                    std::to_string(top->height()));
+    }
+  }
+  return cut;
+}
+
+TEST_F(GeneratorWindowTest, BothWindowsShowAllOfEveryControl) {
+  open();
+  press("cmdCloseCodes");
+  EXPECT_THAT(controlsCutOff(PopupGeneratorDesign()), IsEmpty());
+  EXPECT_THAT(controlsCutOff(closers::DavuviravDesign()), IsEmpty());
 }
 
 TEST_F(GeneratorWindowTest, LaunchMenuIsHiddenWithStandardLinkAloneMarked) {

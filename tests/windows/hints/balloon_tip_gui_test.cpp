@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -125,6 +126,34 @@ TEST_P(BalloonTipTest, HoverShowsTheTipUnderTheControlAndAPressHidesIt) {
 
   QTest::mousePress(edit, Qt::LeftButton, {}, QPoint(60, 12));
   EXPECT_FALSE(tip.isVisible());
+}
+
+// The tip points at where its control was: whatever moves the control on the screen takes the
+// tip away, the pointer resting where it is.
+TEST_P(BalloonTipTest, MovingOrResizingTheWindowOrTheControlHidesTheTip) {
+  const QRect placed = window.geometry();
+  const QRect editPlace = edit->geometry();
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"window moved", [&] { window.move(window.pos() + QPoint(40, 30)); }},
+      {"window resized", [&] { window.resize(window.size() + QSize(40, 30)); }},
+      {"window maximised", [&] { window.showMaximized(); }},
+      {"control moved by the resizer", [&] { edit->move(edit->pos() + QPoint(10, 5)); }},
+  };
+  BalloonTip& tip = TipFor(functionName);
+  for (const Change& change : changes) {
+    tip.PopUp();
+    ASSERT_TRUE(tip.isVisible()) << change.what;
+    change.apply();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tip.isVisible(); }, 1000)) << change.what;
+    window.showNormal();
+    window.setGeometry(placed);
+    edit->setGeometry(editPlace);
+    QCoreApplication::processEvents();
+  }
 }
 
 TEST_P(BalloonTipTest, TipIsPaintedInItsBackgroundAndTextColours) {

@@ -20,6 +20,7 @@
 
 #include "platform/qt/base/frame_watch.h"
 #include "platform/qt/base/next_turn.h"
+#include "platform/qt/base/window_placement.h"
 #include "platform/qt/browser/off_the_record_profile.h"
 #include "platform/qt/browser/site_pages.h"
 
@@ -211,6 +212,11 @@ void BrowserWindow::showAddress(const QUrl& url) {
 void BrowserWindow::showWindow() {
   view();
   startQueuedLoad();
+  // A place asked for, or full screen, is the window's own.
+  if (!placed_) {
+    placed_ = true;
+    if (!placeAsked_ && !isFullScreen()) placeNewWindow(*this);
+  }
   show();
   raise();
 }
@@ -262,11 +268,13 @@ void BrowserWindow::setOuterHeight(int pixels) {
 
 void BrowserWindow::setOuterLeft(int pixels) {
   wantedLeft_ = pixels;
+  placeAsked_ = true;
   applyWantedGeometry();
 }
 
 void BrowserWindow::setOuterTop(int pixels) {
   wantedTop_ = pixels;
+  placeAsked_ = true;
   applyWantedGeometry();
 }
 

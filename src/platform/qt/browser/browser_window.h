@@ -101,6 +101,9 @@ class BrowserWindow : public QMainWindow {
   std::optional<int> wantedLeft_;
   std::optional<int> wantedTop_;
   FrameWatch* frame_ = nullptr;
+  // A window shown without a place of its own goes where the program puts new windows.
+  bool placeAsked_ = false;
+  bool placed_ = false;
   bool resizable_ = true;
   bool closed_ = false;
 };

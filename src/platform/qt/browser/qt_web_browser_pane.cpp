@@ -14,8 +14,8 @@
 namespace brisklet::platform::qt {
 namespace {
 
-// Calls painted once, on the turn of the event loop after the watched widget's first paint: by
-// then the whole window has been painted and handed to the screen.
+// Notes the watched widget's first paint, and calls painted on the turn of the event loop after
+// it: by then the whole window has been painted and handed to the screen.
 class FirstPaintWatch : public QObject {
  public:
   FirstPaintWatch(QWidget* widget, std::function<void()> painted)
@@ -25,21 +25,15 @@ class FirstPaintWatch : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !posted_) {
-      posted_ = true;
+    if (event->type() == QEvent::Paint) {
       watched->removeEventFilter(this);
-      onNextTurn(this, [this] {
-        std::function<void()> painted = std::move(painted_);
-        deleteLater();
-        painted();
-      });
+      onNextTurn(this, [this] { painted_(); });
     }
     return false;
   }
 
  private:
   std::function<void()> painted_;
-  bool posted_ = false;
 };
 
 }  // namespace
@@ -50,6 +44,12 @@ QtWebBrowserPane::QtWebBrowserPane(const ControlDesign& design, QWidget* parent,
   widget().setBackgroundRole(QPalette::Base);
   auto* layout = new QVBoxLayout(&widget());
   layout->setContentsMargins(0, 0, 0, 0);
+  // Watched from the start: a Navigate that comes once the pane has been painted must not wait
+  // for a paint that may never come again.
+  paintWatch_ = new FirstPaintWatch(&widget(), [this] {
+    painted_ = true;
+    if (navigated_) bringUpView();
+  });
 }
 
 QtWebBrowserPane::~QtWebBrowserPane() { delete paintWatch_.data(); }
@@ -63,9 +63,10 @@ void QtWebBrowserPane::Navigate(const std::string& url) {
   waiting_ = QUrl::fromUserInput(QString::fromStdString(url));
   if (view_ != nullptr) {
     webEngine()->load(*view_, waiting_);
-  } else if (paintWatch_.isNull() && problem_ == nullptr) {
-    paintWatch_ = new FirstPaintWatch(&widget(), [this] { bringUpView(); });
+    return;
   }
+  if (std::exchange(navigated_, true)) return;
+  if (painted_) onNextTurn(&widget(), [this] { bringUpView(); });
 }
 
 void QtWebBrowserPane::bringUpView() {

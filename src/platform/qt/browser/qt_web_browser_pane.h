@@ -13,11 +13,12 @@ namespace brisklet::platform::qt {
 
 // The embedded browser pane. The web engine is heavy: bringing it up takes longer than building
 // and painting the whole window. So the pane is a blank widget until its window has been painted
-// once; on the next turn of the event loop after that the web view is put into it and loads what
-// the last Navigate asked for. Navigate itself only records the address until then, so a window
-// that navigates its pane while loading is on the screen, every control painted, before the web
-// engine is even loaded (webEngine()). When the engine cannot be loaded, the pane says so in
-// place of the page; the window works on.
+// once and it has been navigated; on the next turn of the event loop after both the web view is
+// put into it and loads what the last Navigate asked for. Navigate itself only records the
+// address until then, so a window that navigates its pane while loading is on the screen, every
+// control painted, before the web engine is even loaded (webEngine()); a pane navigated once it
+// has been painted loads at once, without waiting for another paint. When the engine cannot be
+// loaded, the pane says so in place of the page; the window works on.
 class QtWebBrowserPane : public WidgetControl<WebBrowserPane> {
  public:
   QtWebBrowserPane(const ControlDesign& design, QWidget* parent, TwipsScale scale);
@@ -27,8 +28,8 @@ class QtWebBrowserPane : public WidgetControl<WebBrowserPane> {
   void Navigate(const std::string& url) override;
   std::string LocationURL() const override;
 
-  // The web view, nullptr until the pane has been painted after its first Navigate and the event
-  // loop has run, and for good when the engine cannot be loaded.
+  // The web view, nullptr until the pane has been painted and navigated and the event loop has
+  // run, and for good when the engine cannot be loaded.
   QWidget* view() const;
   // What the pane shows in place of the page when the engine cannot be loaded; else nullptr.
   QLabel* problem() const;
@@ -39,8 +40,10 @@ class QtWebBrowserPane : public WidgetControl<WebBrowserPane> {
 
   QPointer<QWidget> view_;  // the program's end may delete it first
   QLabel* problem_ = nullptr;
-  // Waits for the pane's first paint, then asks for the view on the next turn.
+  // Notes the pane's first paint, on the next turn after it; the view is asked for then.
   QPointer<QObject> paintWatch_;
+  bool painted_ = false;
+  bool navigated_ = false;
   QUrl waiting_;
   std::string location_;
 };

@@ -5,17 +5,20 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "platform/platform_error.h"
-#include "platform/qt/base/next_turn.h"
 #include "platform/qt/base/window_handles.h"
+#include "platform/qt/base/window_placement.h"
 #include "platform/qt/browser/qt_web_browser_pane.h"
 #include "platform/qt/controls/qt_check_box.h"
 #include "platform/qt/controls/qt_command_button.h"
@@ -75,6 +78,26 @@ std::vector<std::size_t> readingOrder(const std::vector<Rect>& places) {
   return order;
 }
 
+// What an unloaded form leaves behind: its window with every widget in it, and the controls and
+// menu items on them, deleted together: the widgets first, then the controls. The deletion waits,
+// as deleteLater does, until control is back in the loop level that unloaded the form, because
+// the unload may run inside a handler of one of these controls. Until then input that was queued
+// behind the close (a click, a key, a focus change, a timer, a paint) still reaches the widgets,
+// and through their connections and event filters the controls, which are all still there.
+class RetiredForm : public QObject {
+ public:
+  RetiredForm(QWidget* window, std::vector<std::unique_ptr<Control>> controls,
+              std::vector<std::unique_ptr<QtMenuItem>> menus)
+      : controls_(std::move(controls)), menus_(std::move(menus)), window_(window) {}
+  // The members, the controls, go after the body, the widgets.
+  ~RetiredForm() override { delete window_.data(); }
+
+ private:
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<std::unique_ptr<QtMenuItem>> menus_;
+  QPointer<QWidget> window_;
+};
+
 }  // namespace
 
 QtForm::QtForm(FormDesign design) : design_(std::move(design)) {}
@@ -104,7 +127,10 @@ void QtForm::Show() {
     shown_ = true;
     if (design_.centred) {
       centreOnScreen();
+    } else {
+      placeNewWindow(*window_);
     }
+    noteFormShown(*window_);
   }
   window_->show();
   window_->raise();
@@ -210,11 +236,11 @@ void QtForm::build() {
   if (!design_.icon.empty()) {
     window_->setWindowIcon(WindowIconFrom(QString::fromStdString(design_.icon)));
   }
-  const QSize client(twipsToPixels(design_.clientWidth, scale_.x),
-                     twipsToPixels(design_.clientHeight, scale_.y));
-  window_->resize(client);
+  const ClientTwips fitted = clientFor(design_);
+  client_ = QSize(twipsToPixels(fitted.width, scale_.x), twipsToPixels(fitted.height, scale_.y));
+  window_->resize(client_);
   if (!design_.sizable) {
-    window_->setFixedSize(client);
+    window_->setFixedSize(client_);
     window_->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   }
   for (const ControlDesign& design : design_.controls) {
@@ -434,9 +460,7 @@ void QtForm::keepOnScreen() {
   if (design_.sizable && window_->windowHandle() != nullptr) {
     // A hint for the window manager, which stops the user's drag there. The widget keeps no
     // minimum of its own, so a size that the program sets is still taken as it is.
-    const QSize designed(twipsToPixels(design_.clientWidth, scale_.x),
-                         twipsToPixels(design_.clientHeight, scale_.y));
-    window_->windowHandle()->setMinimumSize(smallestClient(designed, area.size() - extra));
+    window_->windowHandle()->setMinimumSize(smallestClient(client_, area.size() - extra));
   }
   const QRect frame = window_->frameGeometry();
   const QRect placed = placeWithin(frame, area, design_.centred);
@@ -466,26 +490,22 @@ bool QtForm::unloadNow() {
 }
 
 void QtForm::tearDown() {
-  // The unload may come from a handler of one of these controls, still running: the widgets
-  // and the control objects go once control is back in the event loop. An open pop-up menu
-  // goes at once, so that no item of an unloaded form can be chosen.
+  // An open pop-up menu goes at once, so that no item of an unloaded form can be chosen; the
+  // widgets and the controls go together later (RetiredForm).
   for (const auto& menu : menus_) {
     if (QMenu* items = menu->menu()) {
       items->close();
     }
   }
   window_->hide();
-  window_->deleteLater();
+  (new RetiredForm(window_.data(), std::move(controls_), std::move(menus_)))->deleteLater();
   window_ = nullptr;
   shown_ = false;
   placed_ = false;
   frames_.clear();
   enterKeyClicks_ = nullptr;
-  auto retired = std::make_shared<std::pair<decltype(controls_), decltype(menus_)>>(
-      std::move(controls_), std::move(menus_));
   controls_.clear();
   menus_.clear();
-  onNextTurn([retired] {});
   QtAppServices::EndIfNoWindowLeft();
 }
 

@@ -65,6 +65,7 @@ class QtForm : public Form {
   QPointer<FormWindow> window_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<std::unique_ptr<QtMenuItem>> menus_;
+  QSize client_;  // the client area it opens with, in pixels: all of every control shows
   std::map<std::string, QWidget*, std::less<>> frames_;
   QObject* enterKeyClicks_ = nullptr;  // owned by the window
   bool shown_ = false;

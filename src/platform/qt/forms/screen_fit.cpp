@@ -1,26 +1,44 @@
 #include "platform/qt/forms/screen_fit.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace brisklet::platform::qt {
 namespace {
 
-int clampedStart(int start, int length, int areaStart, int areaLength) {
-  return std::clamp(start, areaStart, areaStart + areaLength - length);
+struct Span {
+  double start;
+  double length;
+};
+
+// The extent one axis needs: the designed one, or more for the spans that reach past it.
+double extentFor(const std::vector<Span>& spans, double designed) {
+  double margin = std::numeric_limits<double>::infinity();
+  for (const Span& span : spans) {
+    if (span.start > 0) margin = std::min(margin, span.start);
+  }
+  double extent = designed;
+  for (const Span& span : spans) {
+    const double end = span.start + span.length;
+    if (end >= designed) {
+      extent = std::max(extent, end + (span.start > 0 ? margin : 0));
+    }
+  }
+  return extent;
 }
 
 }  // namespace
 
-QRect placeWithin(const QRect& frame, const QRect& area, bool centre) {
-  QRect placed(frame.topLeft(), frame.size().boundedTo(area.size()));
-  if (centre) {
-    placed.moveTopLeft(QPoint(area.left() + (area.width() - placed.width()) / 2,
-                              area.top() + (area.height() - placed.height()) / 2));
+ClientTwips clientFor(const FormDesign& design) {
+  std::vector<Span> across;
+  std::vector<Span> down;
+  for (const ControlDesign& control : design.controls) {
+    if (!control.container.empty()) continue;
+    across.push_back({control.rect.left, control.rect.width});
+    down.push_back({control.rect.top, control.rect.height});
   }
-  placed.moveTopLeft(
-      QPoint(clampedStart(placed.left(), placed.width(), area.left(), area.width()),
-             clampedStart(placed.top(), placed.height(), area.top(), area.height())));
-  return placed;
+  return {extentFor(across, design.clientWidth), extentFor(down, design.clientHeight)};
 }
 
 QSize smallestClient(const QSize& designed, const QSize& room) {

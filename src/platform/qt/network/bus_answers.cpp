@@ -1,9 +1,11 @@
 #include "platform/qt/network/bus_answers.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -11,11 +13,18 @@
 #include <QStringList>
 #include <QUrl>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace brisklet::platform::qt {
 namespace {
@@ -106,10 +115,38 @@ int connectWithin(int family, const sockaddr* address, socklen_t length,
   return -1;
 }
 
-// A connected socket to one address entry, or -1. Host names of tcp entries are taken only in
-// numeric form or as localhost: a name lookup could outlast any deadline.
-int connectTo(const QString& entry, const QDeadlineTimer& deadline) {
+// The socket address of one address entry, as connect() takes it and getpeername() gives it back.
+// Host names of tcp entries are taken only in numeric form or as localhost: a name lookup could
+// outlast any deadline.
+struct SocketAddress {
+  sockaddr_storage address{};
+  socklen_t length = 0;
+
+  int family() const { return address.ss_family; }
+  const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&address); }
+  // The same peer. The kernel hands back a unix path with a NUL after it, whatever length the
+  // listener bound it with.
+  bool operator==(const SocketAddress& other) const {
+    if (family() != other.family()) return false;
+    if (family() == AF_UNIX) {
+      const auto pathOf = [](const SocketAddress& at) {
+        const auto& named = reinterpret_cast<const sockaddr_un&>(at.address);
+        const std::size_t size = at.length > offsetof(sockaddr_un, sun_path)
+                                     ? at.length - offsetof(sockaddr_un, sun_path)
+                                     : 0;
+        std::string path(named.sun_path, std::min(size, sizeof named.sun_path));
+        if (!path.empty() && path.front() != '\0') path.resize(std::strlen(path.c_str()));
+        return path;
+      };
+      return pathOf(*this) == pathOf(other);
+    }
+    return length == other.length && std::memcmp(&address, &other.address, length) == 0;
+  }
+};
+
+std::optional<SocketAddress> socketAddressOf(const QString& entry) {
   const QString transport = entry.left(entry.indexOf(QLatin1Char(':')));
+  SocketAddress made;
   if (transport == QLatin1String("unix")) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -121,14 +158,17 @@ int connectTo(const QString& entry, const QDeadlineTimer& deadline) {
       path = name->toLocal8Bit();
       abstract = true;
     } else {
-      return -1;
+      return std::nullopt;
     }
     const qsizetype offset = abstract ? 1 : 0;
-    if (path.isEmpty() || path.size() + offset >= qsizetype(sizeof address.sun_path)) return -1;
+    if (path.isEmpty() || path.size() + offset >= qsizetype(sizeof address.sun_path)) {
+      return std::nullopt;
+    }
     std::memcpy(address.sun_path + offset, path.constData(), path.size());
-    const auto length =
+    made.length =
         static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size() + !abstract);
-    return connectWithin(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), length, deadline);
+    std::memcpy(&made.address, &address, made.length);
+    return made;
   }
   if (transport == QLatin1String("tcp")) {
     QString host = valueOf(entry, QStringLiteral("host")).value_or(QStringLiteral("localhost"));
@@ -140,13 +180,21 @@ int connectTo(const QString& entry, const QDeadlineTimer& deadline) {
     addrinfo* found = nullptr;
     if (port.isEmpty() || ::getaddrinfo(host.toLatin1().constData(), port.toLatin1().constData(),
                                         &hints, &found) != 0) {
-      return -1;
+      return std::nullopt;
     }
-    const int fd = connectWithin(found->ai_family, found->ai_addr, found->ai_addrlen, deadline);
+    made.length = std::min<socklen_t>(found->ai_addrlen, sizeof made.address);
+    std::memcpy(&made.address, found->ai_addr, made.length);
     ::freeaddrinfo(found);
-    return fd;
+    return made;
   }
-  return -1;
+  return std::nullopt;
+}
+
+// A connected socket to one address entry, or -1.
+int connectTo(const QString& entry, const QDeadlineTimer& deadline) {
+  const std::optional<SocketAddress> address = socketAddressOf(entry);
+  if (!address) return -1;
+  return connectWithin(address->family(), address->get(), address->length, deadline);
 }
 
 void appendAligned(QByteArray* message, int alignment) {
@@ -215,5 +263,83 @@ bool busAnswers(const QString& address, QDeadlineTimer deadline) {
   }
   return false;
 }
+
+namespace {
+
+// How often a cut-off looks for sockets made after its deadline.
+constexpr auto kRecheck = std::chrono::milliseconds(10);
+
+// Shuts down every socket of the process whose peer is one of peers; whether there was one.
+// The descriptors stay open: they are their owners' to close.
+bool shutDownSocketsTo(const std::vector<SocketAddress>& peers) {
+  DIR* folder = ::opendir("/proc/self/fd");
+  if (folder == nullptr) return false;
+  bool found = false;
+  while (const dirent* entry = ::readdir(folder)) {
+    char* end = nullptr;
+    const long fd = std::strtol(entry->d_name, &end, 10);
+    struct stat about {};
+    if (end == entry->d_name || *end != '\0' || fd == ::dirfd(folder) ||
+        ::fstat(static_cast<int>(fd), &about) != 0 || !S_ISSOCK(about.st_mode)) {
+      continue;
+    }
+    SocketAddress peer;
+    peer.length = sizeof peer.address;
+    if (::getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer.address),
+                      &peer.length) != 0) {
+      continue;
+    }
+    if (std::find(peers.begin(), peers.end(), peer) != peers.end()) {
+      ::shutdown(static_cast<int>(fd), SHUT_RDWR);
+      found = true;
+    }
+  }
+  ::closedir(folder);
+  return found;
+}
+
+}  // namespace
+
+struct BusCutOff::Watch {
+  std::mutex mutex;
+  std::condition_variable released;
+  bool done = false;
+  std::atomic<bool> cut{false};
+  std::thread thread;
+};
+
+BusCutOff::BusCutOff(const QStringList& addresses, QDeadlineTimer deadline)
+    : watch_(std::make_unique<Watch>()) {
+  std::vector<SocketAddress> peers;
+  for (const QString& address : addresses) {
+    for (const QString& entry : address.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      if (const auto peer = socketAddressOf(entry)) peers.push_back(*peer);
+    }
+  }
+  if (peers.empty() || deadline.isForever()) return;
+  watch_->thread = std::thread([watch = watch_.get(), peers, deadline] {
+    std::unique_lock lock(watch->mutex);
+    if (watch->released.wait_for(
+            lock, std::chrono::milliseconds(std::max<qint64>(deadline.remainingTime(), 0)),
+            [watch] { return watch->done; })) {
+      return;
+    }
+    do {
+      if (shutDownSocketsTo(peers)) watch->cut = true;
+    } while (!watch->released.wait_for(lock, kRecheck, [watch] { return watch->done; }));
+  });
+}
+
+BusCutOff::~BusCutOff() {
+  if (!watch_->thread.joinable()) return;
+  {
+    const std::lock_guard lock(watch_->mutex);
+    watch_->done = true;
+  }
+  watch_->released.notify_all();
+  watch_->thread.join();
+}
+
+bool BusCutOff::cut() const { return watch_->cut; }
 
 }  // namespace brisklet::platform::qt

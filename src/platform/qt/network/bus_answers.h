@@ -2,6 +2,8 @@
 
 #include <QDeadlineTimer>
 #include <QString>
+#include <QStringList>
+#include <memory>
 
 namespace brisklet::platform::qt {
 
@@ -17,5 +19,28 @@ QString systemBusAddress();
 // and with it every later D-Bus call of the program, the toolkit's own included. So a bus is
 // only handed to Qt once it has answered here.
 bool busAnswers(const QString& address, QDeadlineTimer deadline);
+
+// Holds Qt's D-Bus work on the buses at addresses to a deadline, for as long as it lives.
+//
+// A bus can answer busAnswers and fall silent right after, and Qt's own connection to it (its
+// authentication, its Hello, a blocking call) then waits in libdbus without a limit, on Qt's one
+// D-Bus thread, with the caller waiting for that thread. So once deadline has passed, and until
+// the cut-off goes, every socket of the process connected to one of the buses is shut down: each
+// wait on it ends at once, and the connection counts as lost. Sockets made after the deadline are
+// cut as they come, since Qt makes connections one after the other on its thread.
+class BusCutOff {
+ public:
+  BusCutOff(const QStringList& addresses, QDeadlineTimer deadline);
+  ~BusCutOff();
+  BusCutOff(const BusCutOff&) = delete;
+  BusCutOff& operator=(const BusCutOff&) = delete;
+
+  // Whether a socket was cut.
+  bool cut() const;
+
+ private:
+  struct Watch;
+  std::unique_ptr<Watch> watch_;
+};
 
 }  // namespace brisklet::platform::qt

@@ -144,7 +144,8 @@ LinuxConnectionServices::LinuxConnectionServices(LinuxConnectionOptions options)
     : options_(std::move(options)),
       networkManager_(options_.systemBusAddress.empty()
                           ? systemBusAddress()
-                          : QString::fromStdString(options_.systemBusAddress)),
+                          : QString::fromStdString(options_.systemBusAddress),
+                      options_.systemBusConnectBy),
       network_(std::make_unique<QNetworkAccessManager>()) {
   if (!options_.askGoOnline) {
     options_.askGoOnline = askWithMessageBox;

@@ -31,6 +31,9 @@ struct LinuxConnectionOptions {
   std::string routeTable = "/proc/net/route";
   // The bus NetworkManager is reached on; empty: the system bus.
   std::string systemBusAddress;
+  // The connection to that bus is made by this too: the program's start sets the deadline all
+  // its bus waits share.
+  QDeadlineTimer systemBusConnectBy{QDeadlineTimer::Forever};
 };
 
 // The connection services on a Linux desktop: NetworkManager over the system bus for the

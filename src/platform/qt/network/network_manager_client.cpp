@@ -52,8 +52,10 @@ QString uniqueConnectionName() {
 
 }  // namespace
 
-NetworkManagerClient::NetworkManagerClient(QString busAddress)
-    : address_(std::move(busAddress)), connectionName_(uniqueConnectionName()) {}
+NetworkManagerClient::NetworkManagerClient(QString busAddress, QDeadlineTimer connectBy)
+    : address_(std::move(busAddress)),
+      connectionName_(uniqueConnectionName()),
+      connectBy_(connectBy) {}
 
 NetworkManagerClient::~NetworkManagerClient() {
   if (bus_) {
@@ -67,8 +69,11 @@ void NetworkManagerClient::setDeadline(QDeadlineTimer deadline) { deadline_ = de
 const QDBusConnection* NetworkManagerClient::bus() {
   if (!std::exchange(tried_, true)) {
     QDeadlineTimer check(kBusAnswerTimeoutMs);
-    if (check.deadline() > deadline_.deadline()) check = deadline_;
+    for (const QDeadlineTimer& sooner : {deadline_, connectBy_}) {
+      if (check.deadline() > sooner.deadline()) check = sooner;
+    }
     if (busAnswers(address_, check)) {
+      const BusCutOff cutOff({address_}, check);
       bus_ = QDBusConnection::connectToBus(address_, connectionName_);
     }
   }

@@ -11,9 +11,10 @@
 namespace brisklet::platform::qt {
 
 // The few NetworkManager calls the connection services make, over the bus at one address. The
-// bus is connected on first use, once it has shown that it answers. Every call is bounded by a
-// short D-Bus timeout and by the deadline, when one is set; a call that fails or runs out of
-// time answers as if the object were absent.
+// bus is connected on first use, once it has shown that it answers, and the connection is cut
+// off when it is not made by the deadline (BusCutOff): a bus can answer the check and fall
+// silent. Every call is bounded by a short D-Bus timeout and by the deadline, when one is set;
+// a call that fails or runs out of time answers as if the object were absent.
 class NetworkManagerClient {
  public:
   // NMState values that mean the machine reaches beyond its own link.
@@ -33,7 +34,10 @@ class NetworkManagerClient {
     std::uint64_t timestamp = 0;
   };
 
-  explicit NetworkManagerClient(QString busAddress);
+  // The connection to the bus is made by connectBy too (the program's start sets the deadline
+  // all its bus waits share).
+  explicit NetworkManagerClient(QString busAddress,
+                                QDeadlineTimer connectBy = QDeadlineTimer(QDeadlineTimer::Forever));
   ~NetworkManagerClient();
   NetworkManagerClient(const NetworkManagerClient&) = delete;
   NetworkManagerClient& operator=(const NetworkManagerClient&) = delete;
@@ -74,6 +78,7 @@ class NetworkManagerClient {
   std::optional<QDBusConnection> bus_;
   bool tried_ = false;
   QDeadlineTimer deadline_{QDeadlineTimer::Forever};
+  QDeadlineTimer connectBy_;
 };
 
 }  // namespace brisklet::platform::qt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDeadlineTimer>
+
 namespace brisklet::platform::qt {
 
 // Names the session bus the program and every process it starts are to use. Call before
@@ -13,7 +15,15 @@ namespace brisklet::platform::qt {
 //
 // A named bus that takes the connection and never answers would hold the accessibility bridge,
 // and with it the building of the first window, for good; such a bus is replaced by one that
-// is not there as well.
-void chooseSessionBus();
+// is not there as well. The check ends by deadline, the one all the start's bus waits share.
+void chooseSessionBus(QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+
+// Brings up Qt's accessibility bridge now, after the application object and before the first
+// window is built, which would otherwise bring it up on its first control. Qt connects to the
+// session bus and to the accessibility bus (AT_SPI_BUS_ADDRESS, or the AT_SPI_BUS property of
+// the X root window, which any X client can set) there and waits on them without a limit on the
+// user-interface thread; every socket to those buses that is still in use at deadline is cut
+// (BusCutOff), and the program starts without the bridge and says so in one line on stderr.
+void startAccessibilityBridge(QDeadlineTimer deadline);
 
 }  // namespace brisklet::platform::qt

@@ -224,6 +224,15 @@ bool BalloonTip::eventFilter(QObject* watched, QEvent* event) {
         Dismiss();
       }
       break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+      // The tip points at the place the tool had: maximising or moving the window, or the
+      // resizer moving the tool, leaves it pointing at nothing.
+      if (tool_ && (watched == tool_ || watched == tool_->window())) {
+        Dismiss();
+      }
+      break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:

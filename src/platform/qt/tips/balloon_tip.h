@@ -16,7 +16,8 @@ namespace brisklet::platform::qt {
 
 // One tooltip window with one tool: after the hover delay on the tool it shows the tool's text,
 // a line for each CR LF-separated piece and no other wrapping, in its own colours; a press or
-// leaving the tool hides it. An empty text never shows.
+// leaving the tool hides it, and so does the tool or its window moving or changing size. An empty
+// text never shows.
 class BalloonTip : public QWidget {
  public:
   enum class Shape { Balloon, Rectangle };
