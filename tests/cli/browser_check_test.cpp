@@ -6,12 +6,16 @@
 // short in height) and Firefox, inside an outer window taller by the engine's own frame, and
 // 1024 x 768 in MiniBrowser whatever was asked; On Load is blocked everywhere; every bar ticked
 // gives a tab in Chromium and Firefox, a normal window in MiniBrowser; a page outside this
-// machine is never fetched. A browser that is not installed fails the check
-// with 69 and its name; no browser process or profile folder outlives the check.
+// machine is never fetched; the classic code is blocked by script-src 'self' everywhere and the
+// modern code is not; an address with quotes and </script> reaches every popup whole, and one
+// the popup cannot be sent to is reported without sending the page away. A browser that is not
+// installed fails the check with 69 and its name; no browser process or profile folder outlives the
+// check.
 #include <dirent.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -39,17 +43,31 @@ struct Expected {
   // intercept requests; WebKit's WebDriver cannot, and its requests go to a proxy that does not
   // answer, so its popup stays on about:blank).
   bool StandIn = true;
+  // What the page's Content-Security-Policy blocked, in order.
+  std::vector<std::string> Violations;
+  // Part of the page's one script error (the engine's own words); empty: no script error.
+  std::string ScriptError;
 };
+
+// The same address everywhere: outside this machine, so it is never fetched.
+const std::string kOutside = "https://example.org/help.html";
+
+// An address that closes the script's string and its element if it is written unescaped, and
+// the same address as the engines send the popup to.
+const std::string kQuoting = "https://example.org/it's \"new\"</script>%27.html";
+const std::string kQuotingSent = "https://example.org/it's%20%22new%22%3C/script%3E%27.html";
 
 struct Case {
   std::string Name;
   std::vector<std::string> Args;
   std::map<std::string, Expected> ByEngine;
   int ExitCode = 0;
+  std::string Url = kOutside;
+  std::string Sent = kOutside;  // Url as the engines send the popup to it
 };
 
-// The same address everywhere: outside this machine, so it is never fetched.
-const std::string kOutside = "https://example.org/help.html";
+// The classic code's inline script and its javascript: link, as every engine reports them.
+const std::string kInline = "script-src-elem inline";
 
 // MiniBrowser opens every popup at 1024 x 768 whatever it is asked, keeping the place.
 const std::vector<Case>& cases() {
@@ -78,6 +96,58 @@ const std::vector<Case>& cases() {
        {{"chromium", {"popup window", 300, 399, 300, 434}},
         {"firefox", {"popup window", 300, 400, 300, 441}},
         {"webkit", {"popup window", 1024, 768, 1024, 768, false}}}},
+      {"the classic link under script-src 'self'",
+       {"--check=link", "--csp", "script-src 'self'"},
+       {{"chromium", {.Outcome = "not opened", .Violations = {kInline, kInline}}},
+        {"firefox", {.Outcome = "not opened", .Violations = {kInline, kInline}}},
+        {"webkit", {.Outcome = "not opened", .Violations = {kInline, kInline}}}},
+       3},
+      // The modern script opens the popup, then sends it on; an address the engine cannot send
+      // it to throws there, is reported, and never sends the page itself away.
+      {"the modern link to an address that throws",
+       {"--check=link", "--profile", "modern"},
+       {{"chromium",
+         {.Outcome = "popup window",
+          .InnerWidth = 300,
+          .InnerHeight = 399,
+          .OuterWidth = 300,
+          .OuterHeight = 434,
+          .StandIn = false,
+          .ScriptError = "'http:' is not a valid URL"}},
+        {"firefox",
+         {.Outcome = "popup window",
+          .InnerWidth = 300,
+          .InnerHeight = 400,
+          .OuterWidth = 300,
+          .OuterHeight = 441,
+          .StandIn = false,
+          .ScriptError = "'http://' is not a valid URL"}},
+        {"webkit",
+         {.Outcome = "popup window",
+          .InnerWidth = 1024,
+          .InnerHeight = 768,
+          .OuterWidth = 1024,
+          .OuterHeight = 768,
+          .StandIn = false,
+          .ScriptError = "Invalid URL"}}},
+       0,
+       "http://"},
+      {"the classic link to an address with quotes and </script>",
+       {"--check=link"},
+       {{"chromium", {"popup window", 300, 399, 300, 434}},
+        {"firefox", {"popup window", 300, 400, 300, 441}},
+        {"webkit", {"popup window", 1024, 768, 1024, 768, false}}},
+       0,
+       kQuoting,
+       kQuotingSent},
+      {"the modern link to an address with quotes and </script>",
+       {"--check=link", "--profile", "modern"},
+       {{"chromium", {"popup window", 300, 399, 300, 434}},
+        {"firefox", {"popup window", 300, 400, 300, 441}},
+        {"webkit", {"popup window", 1024, 768, 1024, 768, false}}},
+       0,
+       kQuoting,
+       kQuotingSent},
   };
   return table;
 }
@@ -86,7 +156,7 @@ TEST(BrowserCheck, EachEngineOpensWhatItsRowSays) {
   for (const Case& row : cases()) {
     for (const std::string& engine : kBrowsers) {
       std::vector<std::string> args = row.Args;
-      args.insert(args.end(), {"--url", kOutside, "--engine", engine, "--format", "json"});
+      args.insert(args.end(), {"--url", row.Url, "--engine", engine, "--format", "json"});
       const auto result = RunProcess(BRISKLET_GEN, args);
       const std::string where = row.Name + " in " + engine;
       ASSERT_EQ(result.ExitCode, row.ExitCode) << where << "\n" << result.Err;
@@ -102,8 +172,17 @@ TEST(BrowserCheck, EachEngineOpensWhatItsRowSays) {
         EXPECT_THAT(form["trigger"].get<std::string>(), ::testing::StartsWith("a mouse click"))
             << where;
       }
-      if (row.ExitCode == 0) {
+      if (!expected.ScriptError.empty()) {
+        ASSERT_EQ(form["script_errors"].size(), 1u) << where;
+        EXPECT_THAT(form["script_errors"][0].get<std::string>(), HasSubstr(expected.ScriptError))
+            << where;
+      } else if (row.ExitCode == 0) {
         EXPECT_EQ(form["script_errors"].size(), 0u) << where;
+      }
+      if (row.ExitCode == 0) {
+        // A popup that opened never also sends the page away.
+        EXPECT_EQ(form["page_ended_on"], "") << where;
+        EXPECT_EQ(form["page_navigations"], Json::array()) << where;
       }
       if (expected.InnerWidth > 0) {
         const Json& measured = form["measured"];
@@ -114,14 +193,14 @@ TEST(BrowserCheck, EachEngineOpensWhatItsRowSays) {
         EXPECT_EQ(measured["outer"]["height"], expected.OuterHeight) << where;
         EXPECT_EQ(measured["bars_at_opening"]["locationbar.visible"], false) << where;
         if (expected.StandIn) {
-          EXPECT_EQ(measured["address"], kOutside) << where;
-          EXPECT_THAT(form["refused"].dump(), HasSubstr(kOutside)) << where;
+          EXPECT_EQ(measured["address"], row.Sent) << where;
+          EXPECT_THAT(form["refused"].dump(), HasSubstr(row.Sent)) << where;
         } else {
           EXPECT_EQ(measured["address"], "about:blank") << where;
         }
       }
-      if (row.Args.back() == "script-src 'self'") {
-        EXPECT_EQ(form["policy_violations"].size(), 0u) << where;
+      if (std::find(row.Args.begin(), row.Args.end(), "--csp") != row.Args.end()) {
+        EXPECT_EQ(form["policy_violations"], Json(expected.Violations)) << where;
       }
     }
   }
@@ -157,6 +236,18 @@ testing::ProcessResult runWith(const std::vector<std::string>& environment,
   args.insert(args.begin(), BRISKLET_GEN);
   args.insert(args.begin(), environment.begin(), environment.end());
   return RunProcess("/usr/bin/env", args);
+}
+
+// Qt WebEngine's sandbox refuses root; a check in a browser alone does not run Qt WebEngine, and
+// is not refused for it (Chromium's own sandbox is BRISKLET_CHROMIUM_FLAGS's business).
+TEST(BrowserCheck, AsRootOnlyACheckInQtWebEngineNeedsItsSandboxVariable) {
+  if (::geteuid() != 0) GTEST_SKIP() << "runs as root only";
+  const auto browser =
+      runWith({"-u", "QTWEBENGINE_DISABLE_SANDBOX"}, {"--check", "--engine", "chromium"});
+  EXPECT_EQ(browser.ExitCode, 0) << browser.Err;
+  const auto qt = runWith({"-u", "QTWEBENGINE_DISABLE_SANDBOX"}, {"--check", "--engine", "qt"});
+  EXPECT_EQ(qt.ExitCode, 69);
+  EXPECT_THAT(qt.Err, HasSubstr("QTWEBENGINE_DISABLE_SANDBOX=1"));
 }
 
 TEST(BrowserCheck, ABrowserThatIsNotInstalledFailsWithItsName) {
