@@ -16,3 +16,12 @@ target_link_libraries(bench_baseline_bare_page PRIVATE brisklet_flags Qt6::Widge
                                                        Qt6::WebEngineWidgets)
 set_target_properties(bench_baseline_bare_page PROPERTIES RUNTIME_OUTPUT_DIRECTORY
                                                           ${CMAKE_CURRENT_BINARY_DIR}/baseline)
+
+# The floor of --check --engine: the same browser driver opening a plain popup from a plain link.
+add_executable(bench_baseline_browser_floor ${CMAKE_CURRENT_LIST_DIR}/baseline/browser_floor.cpp)
+target_link_libraries(bench_baseline_browser_floor PRIVATE brisklet_flags brisklet_engine_browsers
+                                                           Qt6::Core)
+# The harness's library names Qt WebEngine, which the floor never uses: not loaded.
+target_link_options(bench_baseline_browser_floor PRIVATE -Wl,--as-needed)
+set_target_properties(bench_baseline_browser_floor PROPERTIES RUNTIME_OUTPUT_DIRECTORY
+                                                              ${CMAKE_CURRENT_BINARY_DIR}/baseline)

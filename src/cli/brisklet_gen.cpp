@@ -120,9 +120,11 @@ int RunBriskletGen(const std::vector<std::string>& args, std::ostream& out, std:
     const Generation generation = Generate(request.Settings);
     report(err, generation.Messages);
     if (generation.Refused) return kExitRefused;
-    if (!sandboxAllowsCheck(err)) return kExitEngineUnavailable;
-    const int checked =
-        RunCheckHelper(request.Settings, forms, request.CheckFormat, out, err, request.CheckPolicy);
+    // The sandbox is Qt WebEngine's: a check in the machine's browsers alone does not meet it.
+    const bool inQt = request.CheckEngine == "qt" || request.CheckEngine == "all";
+    if (inQt && !sandboxAllowsCheck(err)) return kExitEngineUnavailable;
+    const int checked = RunCheckHelper(request.Settings, forms, request.CheckFormat, out, err,
+                                       request.CheckPolicy, request.CheckEngine);
     const int delivered = deliverToStandardOutput({}, out, err);
     return delivered == kExitOk ? checked : delivered;
   }

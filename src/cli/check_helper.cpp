@@ -131,7 +131,7 @@ std::string CheckHelperPath() {
 
 int RunCheckHelper(const GenSettings& settings, const std::vector<generator::LaunchMode>& forms,
                    const std::string& format, std::ostream& out, std::ostream& err,
-                   const std::string& policy) {
+                   const std::string& policy, const std::string& engine) {
   const std::string helper = CheckHelperPath();
   if (helper.empty())
     return cannotRun(err, "the engine check (" + std::string(kHelperName) +
@@ -174,6 +174,8 @@ int RunCheckHelper(const GenSettings& settings, const std::vector<generator::Lau
     argv.push_back(const_cast<char*>("--csp"));
     argv.push_back(const_cast<char*>(policy.c_str()));
   }
+  argv.push_back(const_cast<char*>("--engine"));
+  argv.push_back(const_cast<char*>(engine.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
   // Blocked from before the helper exists until the handler knows its group, so a signal in

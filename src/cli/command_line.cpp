@@ -87,6 +87,7 @@ class Options {
     if (nonceOption_->count()) request.Settings.Nonce = nonce_;
     if (externalOption_->count()) request.ExternalPath = external_;
     if (cspOption_->count()) request.CheckPolicy = csp_;
+    if (engineOption_->count()) request.CheckEngine = engine_;
 
     if (closerOption_->count()) {
       request.Emit = EmitChoice::Closer;
@@ -139,6 +140,8 @@ class Options {
       return "--format goes with --check";
     } else if (cspOption_->count()) {
       return "--csp goes with --check";
+    } else if (engineOption_->count()) {
+      return "--engine goes with --check";
     }
     if (externalOption_->count() && nonceOption_->count()) {
       return "--external writes the script to a file of its own, which takes no --nonce";
@@ -219,6 +222,12 @@ class Options {
                                  "--check: serve the page with this Content-Security-Policy and "
                                  "report what it blocks")
                      ->type_name("POLICY");
+    engineOption_ = app_.add_option("--engine", engine_,
+                                    "--check: run the code in Qt WebEngine (qt), in the browser "
+                                    "chromium, firefox or webkit, or in all of those installed "
+                                    "[qt]")
+                        ->type_name("ENGINE")
+                        ->check(CLI::IsMember({"qt", "chromium", "firefox", "webkit", "all"}));
   }
 
   // The forms --check names: the --launch form when it names none.
@@ -277,6 +286,8 @@ class Options {
   std::string external_;
   CLI::Option* externalOption_ = nullptr;
   std::string csp_;
+  std::string engine_;
+  CLI::Option* engineOption_ = nullptr;
   CLI::Option* cspOption_ = nullptr;
 };
 

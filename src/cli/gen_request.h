@@ -25,6 +25,9 @@ struct GenRequest {
   std::string CheckFormat = "text";
   // --csp: the Content-Security-Policy header --check serves the page with (empty: none).
   std::string CheckPolicy;
+  // --engine: where --check runs the code: "qt" (Qt WebEngine), "chromium", "firefox",
+  // "webkit", or "all" (Qt WebEngine and every browser installed).
+  std::string CheckEngine = "qt";
   // --external: the file the modern script is written to; the output refers to it by its name.
   std::optional<std::string> ExternalPath;
 };

@@ -16,9 +16,11 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
+#include <QtWebEngineCore/qtwebenginecoreglobal.h>
 #include <functional>
 #include <list>
 
+#include "engine/page_recorders.h"
 #include "engine/page_server.h"
 #include "engine/script_click_driver.h"
 
@@ -26,49 +28,11 @@ namespace brisklet::engine {
 
 namespace {
 
-const QString kOpenMarker = QStringLiteral("\u0001brisklet-open ");
 const QString kLaunchPath = QStringLiteral("/launch.html");
 const QString kLeavePath = QStringLiteral("/left.html");
 constexpr int kQueryTimeoutMs = 5000;
 constexpr int kReactionWaitMs = 3000;
 constexpr int kTickRetryMs = 500;
-
-// Records each window.open call on the console, under kOpenMarker, after the engine's own
-// window.open has answered, with whether the window it answered is one the page had not been
-// given before (a named window opened again is the same window, and brings no new window).
-// Everything it calls is taken before the page's scripts run, so a page that declares a function
-// named String or JSON does not change the record.
-const QString kOpenRecorder = QStringLiteral(R"JS((function () {
-  var open = window.open;
-  var log = console.info.bind(console);
-  var toText = String;
-  var stringify = JSON.stringify;
-  var apply = Reflect.apply;
-  var text = function (v) { return v === undefined ? '' : toText(v); };
-  var given = [];
-  var isNew = function (w) {
-    if (w === null) return false;
-    for (var i = 0; i < given.length; i++) if (given[i] === w) return false;
-    given[given.length] = w;
-    return true;
-  };
-  window.open = function (url, name, features) {
-    var opened = apply(open, this, arguments);
-    log('\u0001brisklet-open ' +
-        stringify([text(url), text(name), text(features), opened !== null, isNew(opened)]));
-    return opened;
-  };
-})();)JS");
-
-// Records each securitypolicyviolation event of the page on the console, under kPolicyMarker.
-const QString kPolicyMarker = QStringLiteral("\u0001brisklet-policy ");
-const QString kPolicyRecorder = QStringLiteral(R"JS((function () {
-  var log = console.info.bind(console);
-  var stringify = JSON.stringify;
-  document.addEventListener('securitypolicyviolation', function (event) {
-    log('\u0001brisklet-policy ' + stringify([event.effectiveDirective, event.blockedURI]));
-  }, true);
-})();)JS");
 
 // A page's answer that every task queued before it has run: two timer turns in the harness's own
 // script world, so a page's setTimeout(0), and one it sets from there, has run (and reported its
@@ -712,6 +676,11 @@ EngineHarness::EngineHarness(InputDriver* driver) : impl_(std::make_unique<Impl>
 EngineHarness::~EngineHarness() = default;
 
 std::string EngineHarness::baseUrl() const { return impl_->baseUrl(); }
+
+std::string EngineHarness::engineName() const {
+  return std::string("Qt WebEngine ") + qWebEngineVersion() + ", Chromium " +
+         qWebEngineChromiumVersion();
+}
 
 LaunchReport EngineHarness::run(const LaunchRequest& request) { return impl_->run(request); }
 

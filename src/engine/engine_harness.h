@@ -183,6 +183,21 @@ struct OpenedWindow {
   // `window.location=` assignment arrives here), as the engine requested them (its canonical
   // form, fully percent-encoded).
   std::vector<std::string> Navigations;
+  // What the page in the window saw of it, read in the window once the run settled (a browser
+  // driven over its protocol; the Qt harness leaves it empty).
+  struct Measure {
+    Rect Outer;  // screenX, screenY, outerWidth, outerHeight
+    int InnerWidth = 0;
+    int InnerHeight = 0;
+    // locationbar, menubar, toolbar, statusbar, scrollbars, personalbar: .visible, in this order
+    std::vector<std::pair<std::string, bool>> Bars;
+    // The same, as the window's first document saw them when window.open answered it (empty
+    // when it answered null): Chromium shows a page of another site the bars as visible in a
+    // popup that has none.
+    std::vector<std::pair<std::string, bool>> BarsAtOpening;
+    std::string Address;  // the document's address
+  };
+  std::optional<Measure> Measured;
   bool Clicked = false;         // PopupClickSelector matched and was clicked
   bool ClosedByScript = false;  // the window's page asked to close (window.close(), self.close())
   std::vector<std::string> ScriptErrors;
@@ -230,21 +245,36 @@ struct LaunchReport {
   bool Blocked() const;
 };
 
-class EngineHarness {
+// Anything that runs a LaunchRequest in one engine and reports what that engine did: the Qt
+// WebEngine harness below, in this process, or a browser of the machine driven over its own
+// protocol (engine/browsers/browser_harness.h). The check runs the same cases through either.
+class LaunchRunner {
+ public:
+  virtual ~LaunchRunner() = default;
+  // "http://127.0.0.1:PORT/": where the launching page and LaunchRequest::Pages are served.
+  virtual std::string baseUrl() const = 0;
+  // The engine and its version, as the report names it ("Chromium 156.0.8078.159").
+  virtual std::string engineName() const = 0;
+  virtual LaunchReport run(const LaunchRequest& request) = 0;
+};
+
+class EngineHarness : public LaunchRunner {
  public:
   // driver: nullptr for script clicks; otherwise not owned, and must outlive the harness.
   explicit EngineHarness(InputDriver* driver = nullptr);
-  ~EngineHarness();
+  ~EngineHarness() override;
   EngineHarness(const EngineHarness&) = delete;
   EngineHarness& operator=(const EngineHarness&) = delete;
 
   // "http://127.0.0.1:PORT/": where the launching page and LaunchRequest::Pages are served.
   // Fixed for the harness's lifetime, so a caller can build addresses before generating.
-  std::string baseUrl() const;
+  std::string baseUrl() const override;
+  // "Qt WebEngine 6.4.2, Chromium 102.0.5005.177"
+  std::string engineName() const override;
 
   // Loads the page, triggers the launch, waits as LaunchRequest says, and reports. Runs the
   // event loop; each run has a fresh launching page (the profile, off the record, is kept).
-  LaunchReport run(const LaunchRequest& request);
+  LaunchReport run(const LaunchRequest& request) override;
 
  private:
   class Impl;

@@ -40,6 +40,38 @@ std::vector<std::string> navigations(const engine::LaunchReport& report) {
   return report.Windows.empty() ? std::vector<std::string>{} : report.Windows.front().Navigations;
 }
 
+const engine::OpenedWindow::Measure* measure(const engine::LaunchReport& report) {
+  if (report.Windows.empty() || !report.Windows.front().Measured) return nullptr;
+  return &*report.Windows.front().Measured;
+}
+
+std::string barsText(const std::vector<std::pair<std::string, bool>>& bars) {
+  std::string shown;
+  for (const auto& [bar, visible] : bars) {
+    if (visible) shown += " " + bar;
+  }
+  return shown.empty() ? std::string(" none") : shown;
+}
+
+Json measureJson(const engine::LaunchReport& report) {
+  const auto* measured = measure(report);
+  if (!measured) return nullptr;
+  const auto barsJson = [](const std::vector<std::pair<std::string, bool>>& list) {
+    Json bars = Json::object();
+    for (const auto& [bar, visible] : list) bars[bar + ".visible"] = visible;
+    return bars;
+  };
+  return {{"outer",
+           {{"left", measured->Outer.X},
+            {"top", measured->Outer.Y},
+            {"width", measured->Outer.Width},
+            {"height", measured->Outer.Height}}},
+          {"inner", {{"width", measured->InnerWidth}, {"height", measured->InnerHeight}}},
+          {"bars", barsJson(measured->Bars)},
+          {"bars_at_opening", barsJson(measured->BarsAtOpening)},
+          {"address", measured->Address}};
+}
+
 void formText(const FormCheck& form, const std::string& policy, bool modern, std::string& text) {
   const engine::LaunchReport& report = form.Report;
   text += "Launch form " + std::string(LaunchNameFor(form.Mode)) + " (" + form.Trigger +
@@ -89,6 +121,14 @@ void formText(const FormCheck& form, const std::string& policy, bool modern, std
     text += "  size: asked " + size(asked.Width, asked.Height) + ", the window got " + got + "\n";
     text +=
         "  position: asked " + place(asked.Left, asked.Top) + ", the window got " + gotPlace + "\n";
+  }
+  // A browser's popup also tells its bars (the size and place above are the same measure).
+  if (const auto* measured = measure(report)) {
+    text += "  bars the popup's page sees:" + barsText(measured->Bars) + "\n";
+    if (!measured->BarsAtOpening.empty() && measured->BarsAtOpening != measured->Bars) {
+      text += "  bars its first document saw when it opened:" + barsText(measured->BarsAtOpening) +
+              "\n";
+    }
   }
   for (const std::string& address : navigations(report)) {
     text += "  the popup was sent to " + quoted(address) + "\n";
@@ -162,6 +202,7 @@ Json formJson(const FormCheck& form) {
           {"popup_script_errors", popupErrors(report)},
           {"asked", asked},
           {"got", geometryJson(form.Got)},
+          {"measured", measureJson(report)},
           {"navigations", navigations(report)},
           {"popup_text", report.Windows.empty() ? std::string() : report.Windows.front().BodyText},
           {"page_navigations", report.PageNavigations},
@@ -204,7 +245,9 @@ std::string CheckReportText(const EngineCheck& check) {
   return text;
 }
 
-std::string CheckReportJson(const EngineCheck& check) {
+namespace {
+
+Json checkJson(const EngineCheck& check) {
   Json forms = Json::array();
   for (const FormCheck& form : check.Forms) forms.push_back(formJson(form));
   Json features = Json::array();
@@ -224,6 +267,42 @@ std::string CheckReportJson(const EngineCheck& check) {
                        {"features", features},
                        {"features_note", check.FeaturesNote},
                        {"all_popups", check.AllPopups()}};
+  return report;
+}
+
+}  // namespace
+
+std::string CheckReportJson(const EngineCheck& check) {
+  return checkJson(check).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::string EnginesReportText(const std::vector<EngineRun>& runs, const GenSettings& settings) {
+  std::string text;
+  for (const EngineRun& run : runs) {
+    text += "== " + run.Name + "\n";
+    text += run.Check ? CheckReportText(*run.Check)
+                      : "Engine " + run.Name + " could not run: " + run.Failure + "\n";
+  }
+  const std::vector<std::string> differences = Disagreements(runs);
+  if (differences.empty()) text += "== The engines agree on every form and feature\n";
+  if (!differences.empty()) text += "== Where the engines disagree\n";
+  for (const std::string& line : differences) text += "  " + line + "\n";
+  const std::vector<std::string> lint = FeaturesLint(runs, settings);
+  if (!lint.empty()) text += "== What these settings meet in today's engines\n";
+  for (const std::string& line : lint) text += "  " + line + "\n";
+  return text;
+}
+
+std::string EnginesReportJson(const std::vector<EngineRun>& runs, const GenSettings& settings) {
+  Json engines = Json::array();
+  for (const EngineRun& run : runs) {
+    engines.push_back({{"name", run.Name},
+                       {"report", run.Check ? checkJson(*run.Check) : Json(nullptr)},
+                       {"failure", run.Failure}});
+  }
+  const Json report = {{"engines", engines},
+                       {"disagreements", Disagreements(runs)},
+                       {"lint", FeaturesLint(runs, settings)}};
   return report.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

@@ -1,7 +1,5 @@
 #include "cli/check/engine_check.h"
 
-#include <QtWebEngineCore/qtwebenginecoreglobal.h>
-
 #include "cli/generation.h"
 
 namespace brisklet::cli {
@@ -52,7 +50,7 @@ std::string placementOf(const GenSettings& settings) {
   return std::string("the script as a file of the page's site (") + kScriptPath + ")";
 }
 
-FormCheck launch(const GenSettings& settings, gen::LaunchMode mode, engine::EngineHarness& harness,
+FormCheck launch(const GenSettings& settings, gen::LaunchMode mode, engine::LaunchRunner& harness,
                  const std::string& policy) {
   GenSettings asked = settings;
   asked.Launch = mode;
@@ -101,7 +99,7 @@ std::string signature(const FormCheck& check, bool random) {
   return text;
 }
 
-void judgeFeatures(const GenSettings& settings, EngineCheck& result, engine::EngineHarness& harness,
+void judgeFeatures(const GenSettings& settings, EngineCheck& result, engine::LaunchRunner& harness,
                    const std::string& policy) {
   const FormCheck* opened = nullptr;
   for (const FormCheck& form : result.Forms) {
@@ -192,13 +190,12 @@ std::string DescribeWindow(const FormCheck& check) {
 }
 
 EngineCheck RunEngineCheck(const GenSettings& settings, const std::vector<gen::LaunchMode>& forms,
-                           engine::EngineHarness& harness, const std::string& policy) {
+                           engine::LaunchRunner& harness, const std::string& policy) {
   EngineCheck result;
   result.Policy = policy;
   result.Profile = gen::OutputProfileName(settings.Profile);
   result.ScriptPlacement = placementOf(settings);
-  result.Engine = std::string("Qt WebEngine ") + qWebEngineVersion() + ", Chromium " +
-                  qWebEngineChromiumVersion();
+  result.Engine = harness.engineName();
   for (gen::LaunchMode mode : forms) {
     result.Forms.push_back(launch(settings, mode, harness, policy));
     const engine::LaunchReport& report = result.Forms.back().Report;

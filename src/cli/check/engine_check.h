@@ -70,7 +70,7 @@ struct EngineCheck {
 // blocked is in each form's report (PolicyViolations).
 EngineCheck RunEngineCheck(const GenSettings& settings,
                            const std::vector<generator::LaunchMode>& forms,
-                           engine::EngineHarness& harness, const std::string& policy = {});
+                           engine::LaunchRunner& harness, const std::string& policy = {});
 
 // width, height, left and top from a window.open features string.
 AskedGeometry ParseAskedGeometry(const std::string& features);

@@ -2,17 +2,19 @@
 // brisklet-gen itself loads no toolkit and no engine.
 //
 //   brisklet-gen-check --format text|json --forms link[,button,...] [--csp POLICY]
-//                      [--status-fd N] [--lifeline-fd N] < settings.json
+//                      [--engine qt|chromium|firefox|webkit|all] [--status-fd N]
+//                      [--lifeline-fd N] < settings.json
 //
 // Reads the settings (as --print-settings writes them) on standard input, runs the code for each
-// form in Qt WebEngine (offscreen, off the record, real mouse input through views) and prints
-// the report. Exit codes as brisklet-gen's: 0 every form opened a popup window, 3 one did not,
-// 64 bad input, 69 the engine could not be run. With --status-fd, the exit code of a check that
-// ran is also written, as one byte, to descriptor N once the report is out, so the caller has it
-// without waiting for this process to be taken down. With --lifeline-fd, descriptor N is the
-// read end of a pipe whose other end the caller holds: when it closes (the caller ended, however
-// it ended), this process ends its process group, which brisklet-gen made its own, and so every
-// engine process with it.
+// form in Qt WebEngine (offscreen, off the record, real mouse input through views), or in the
+// browsers --engine names (each with a fresh profile, driven over its own protocol), and prints
+// the report. One engine gives today's report; several give each one's and where they differ. Exit
+// codes as brisklet-gen's: 0 every form opened a popup window, 3 one did not, 64 bad input, 69 the
+// engine could not be run. With --status-fd, the exit code of a check that ran is also written, as
+// one byte, to descriptor N once the report is out, so the caller has it without waiting for this
+// process to be taken down. With --lifeline-fd, descriptor N is the read end of a pipe whose other
+// end the caller holds: when it closes (the caller ended, however it ended), this process ends its
+// process group, which brisklet-gen made its own, and so every engine and browser process with it.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -110,6 +112,7 @@ int main(int argc, char** argv) {
   std::string format = "text";
   std::string formList;
   std::string policy;
+  std::string engineValue = "qt";
   int statusFd = -1;
   int lifelineFd = -1;
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -117,6 +120,7 @@ int main(int argc, char** argv) {
     if (option == "--format") format = argv[i + 1];
     if (option == "--forms") formList = argv[i + 1];
     if (option == "--csp") policy = argv[i + 1];
+    if (option == "--engine") engineValue = argv[i + 1];
     if (option == "--status-fd") statusFd = std::atoi(argv[i + 1]);
     if (option == "--lifeline-fd") lifelineFd = std::atoi(argv[i + 1]);
   }
@@ -126,9 +130,10 @@ int main(int argc, char** argv) {
     ::fcntl(lifelineFd, F_SETFD, FD_CLOEXEC);
     watchLifeline(lifelineFd);
   }
-  if (!forms || (format != "text" && format != "json") || argc % 2 != 1) {
+  const std::vector<std::string> engines = cli::EnginesAsked(engineValue);
+  if (!forms || (format != "text" && format != "json") || argc % 2 != 1 || engines.empty()) {
     std::cerr << "usage: brisklet-gen-check --format text|json --forms FORM[,FORM...] "
-                 "< settings.json\n";
+                 "[--engine qt|chromium|firefox|webkit|all] < settings.json\n";
     return kUsage;
   }
 
@@ -150,12 +155,44 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(quiet);
   QApplication app(argc, argv);
 
-  brisklet::engine::ViewInputDriver driver;
-  brisklet::engine::EngineHarness harness(&driver);
-  const cli::EngineCheck check = cli::RunEngineCheck(settings, *forms, harness, policy);
-  writeAll(reportOutput,
-           format == "json" ? cli::CheckReportJson(check) : cli::CheckReportText(check));
-  const int code = check.Failed() ? kUnavailable : (check.AllPopups() ? 0 : kNotAPopup);
+  std::string report;
+  int code = 0;
+  if (engines.size() == 1 && engines.front() == "qt") {
+    brisklet::engine::ViewInputDriver driver;
+    brisklet::engine::EngineHarness harness(&driver);
+    const cli::EngineCheck check = cli::RunEngineCheck(settings, *forms, harness, policy);
+    report = format == "json" ? cli::CheckReportJson(check) : cli::CheckReportText(check);
+    code = check.Failed() ? kUnavailable : (check.AllPopups() ? 0 : kNotAPopup);
+  } else {
+    const std::vector<cli::EngineRun> runs =
+        cli::RunEngines(engines, settings, *forms, policy, [&] {
+          brisklet::engine::ViewInputDriver driver;
+          brisklet::engine::EngineHarness harness(&driver);
+          return cli::RunEngineCheck(settings, *forms, harness, policy);
+        });
+    bool allPopups = true;
+    for (const cli::EngineRun& run : runs) {
+      if (run.Failed()) {
+        code = kUnavailable;
+        std::cerr << "brisklet-gen: --check: engine " << run.Name << " could not run: "
+                  << (run.Check ? std::string("a launch could not be completed") : run.Failure)
+                  << '\n';
+      }
+      if (run.Check && !run.Check->AllPopups()) allPopups = false;
+    }
+    if (code == 0 && !allPopups) code = kNotAPopup;
+    if (engines.size() == 1) {
+      // One engine that could not run has no report: standard error says why.
+      if (runs.front().Check) {
+        report = format == "json" ? cli::CheckReportJson(*runs.front().Check)
+                                  : cli::CheckReportText(*runs.front().Check);
+      }
+    } else {
+      report = format == "json" ? cli::EnginesReportJson(runs, settings)
+                                : cli::EnginesReportText(runs, settings);
+    }
+  }
+  writeAll(reportOutput, report);
   // The report is out and nothing was written anywhere else: end here rather than take the
   // engine down piece by piece. Its processes end as this one goes.
   if (reportOutput != STDOUT_FILENO) ::close(reportOutput);

@@ -1,0 +1,282 @@
+#include "engine/browsers/browser_harness.h"
+
+#include <QElapsedTimer>
+#include <set>
+
+#include "engine/browsers/event_wait.h"
+#include "engine/page_recorders.h"
+
+namespace brisklet::engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kReactionWaitMs = 3000;
+constexpr int kPollMs = 40;
+const char kLaunchPath[] = "/launch.html";
+const char kLeavePath[] = "/left.html";
+const char kInPagePath[] = "/brisklet-recorder.js";
+
+// A JavaScript string literal holding `text`.
+std::string jsString(const std::string& text) {
+  return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string defaultTemplate(generator::LaunchMode mode) {
+  const bool bodyForm =
+      mode == generator::LaunchMode::OnLoad || mode == generator::LaunchMode::OnUnload;
+  return std::string("<html><head><title>launch</title>{script}</head>") +
+         (bodyForm ? "{snippet}" : "<body>{snippet}") + "</body></html>";
+}
+
+// The launching page: the template with the two texts put in, each once.
+std::string pageHtml(const LaunchRequest& request) {
+  std::string page =
+      request.PageTemplate.empty() ? defaultTemplate(request.Mode) : request.PageTemplate;
+  const std::size_t scriptAt = page.find("{script}");
+  if (scriptAt != std::string::npos) page.replace(scriptAt, 8, "\x02");
+  const std::size_t snippetAt = page.find("{snippet}");
+  if (snippetAt != std::string::npos) page.replace(snippetAt, 9, "\x03");
+  const auto put = [&page](char mark, const std::string& text) {
+    const std::size_t at = page.find(mark);
+    if (at != std::string::npos) page.replace(at, 1, text);
+  };
+  put('\x02', request.ScriptBlock);
+  put('\x03', request.LaunchSnippet);
+  return page;
+}
+
+// The window as the page in it sees it.
+const char kMeasure[] =
+    "[screenX, screenY, outerWidth, outerHeight, innerWidth, innerHeight, locationbar.visible, "
+    "menubar.visible, toolbar.visible, statusbar.visible, scrollbars.visible, "
+    "personalbar.visible, String(location.href), document.readyState]";
+const char* const kBars[] = {"locationbar", "menubar",    "toolbar",
+                             "statusbar",   "scrollbars", "personalbar"};
+
+std::string stripped(const std::string& text, const QString& marker) {
+  return text.substr(marker.toStdString().size());
+}
+
+}  // namespace
+
+BrowserHarness::BrowserHarness(BrowserDriver& driver) : driver_(driver) {}
+
+std::string BrowserHarness::baseUrl() const {
+  return "http://127.0.0.1:" + std::to_string(server_.port()) + "/";
+}
+
+LaunchReport BrowserHarness::run(const LaunchRequest& request) {
+  LaunchReport report;
+  if (!request.JavaScriptEnabled) {
+    report.Failure = "a browser run with script off is not supported";
+    return report;
+  }
+  QElapsedTimer runClock;
+  runClock.start();
+  const auto remaining = [&] {
+    return std::max(0, request.TimeoutMs - static_cast<int>(runClock.elapsed()));
+  };
+  server_.clearPages();
+  server_.setPolicy(QByteArray::fromStdString(request.ContentSecurityPolicy));
+  server_.setPage(QString::fromLatin1(kLeavePath), "<html><body>left</body></html>");
+  for (const auto& [path, html] : request.Pages)
+    server_.setPage(QString::fromStdString(path), QByteArray::fromStdString(html));
+  const std::string preload = QString(kOpenRecorder + kPolicyRecorder).toStdString();
+  const std::string inPage = driver_.inPageScript(preload);
+  std::string html = pageHtml(request);
+  if (!inPage.empty()) {
+    server_.setPage(QString::fromLatin1(kInPagePath), QByteArray::fromStdString(inPage));
+    html = std::string("<script src=\"") + kInPagePath + "\"></script>" + html;
+  }
+  server_.setPage(QString::fromLatin1(kLaunchPath), QByteArray::fromStdString(html));
+
+  driver_.serve(baseUrl());
+  std::set<std::string> before;
+  for (const BrowserPage& page : driver_.pages()) before.insert(page.Id);
+  const std::string base = baseUrl();
+  const std::string page = driver_.openPage(base + (kLaunchPath + 1), preload);
+  if (page.empty()) {
+    report.Failure = "the launching page did not load (" + driver_.failure() + ")";
+    return report;
+  }
+  before.insert(page);
+  report.Loaded = true;
+  report.TrustedInput = true;
+
+  std::size_t newWindowsAnswered = 0;
+  std::vector<Json> barsAtOpening;              // of each new window window.open answered, in order
+  std::map<std::string, std::size_t> windowOf;  // page id -> index in report.Windows
+  QElapsedTimer lastActivity;
+  lastActivity.start();
+  long activity = 0;  // counts what the pages did
+  const auto touch = [&] {
+    lastActivity.restart();
+    ++activity;
+  };
+  const auto drain = [&] {
+    for (const BrowserEvent& event : driver_.takeEvents()) {
+      touch();
+      std::vector<std::string>* errors = &report.ScriptErrors;
+      if (event.Page != page) {
+        const auto window = windowOf.find(event.Page);
+        errors = window == windowOf.end() ? nullptr : &report.Windows[window->second].ScriptErrors;
+      }
+      switch (event.EventKind) {
+        case BrowserEvent::Kind::Refused:
+          report.RefusedRequests.push_back(event.Text);
+          break;
+        case BrowserEvent::Kind::Error:
+          if (errors != nullptr) errors->push_back(event.Text);
+          break;
+        case BrowserEvent::Kind::Console:
+          if (event.Page != page) break;
+          if (event.Text.rfind(kOpenMarker.toStdString(), 0) == 0) {
+            const Json call = Json::parse(stripped(event.Text, kOpenMarker), nullptr, false);
+            if (!call.is_array() || call.size() != 6) break;
+            report.OpenCalls.push_back({call[0].get<std::string>(), call[1].get<std::string>(),
+                                        call[2].get<std::string>(), call[3].get<bool>()});
+            if (call[4].get<bool>()) {
+              ++newWindowsAnswered;
+              barsAtOpening.push_back(call[5]);
+            }
+          } else if (event.Text.rfind(kPolicyMarker.toStdString(), 0) == 0) {
+            const Json violation = Json::parse(stripped(event.Text, kPolicyMarker), nullptr, false);
+            if (violation.is_array() && violation.size() == 2)
+              report.PolicyViolations.push_back(violation[0].get<std::string>() + " " +
+                                                violation[1].get<std::string>());
+          }
+          break;
+      }
+    }
+  };
+  // New pages are adopted as windows of the launch, in the order they are seen.
+  std::string launchWindow;
+  const auto adopt = [&] {
+    for (const BrowserPage& seen : driver_.pages()) {
+      if (seen.Id == page) launchWindow = seen.Window;
+      if (before.count(seen.Id) || windowOf.count(seen.Id)) continue;
+      touch();
+      windowOf[seen.Id] = report.Windows.size();
+      OpenedWindow window;
+      window.UserInitiated = request.Mode == generator::LaunchMode::StandardLink ||
+                             request.Mode == generator::LaunchMode::ButtonClick;
+      window.Kind = seen.Window == launchWindow ? WindowKind::Tab : WindowKind::Window;
+      report.Windows.push_back(window);
+    }
+  };
+
+  const Json state = driver_.evaluate(
+      page, "[screen.width, screen.height, document.body ? document.body.innerText : '']");
+  if (state.is_array() && state.size() == 3) {
+    report.ScreenWidth = state[0].get<int>();
+    report.ScreenHeight = state[1].get<int>();
+    report.BodyText = state[2].get<std::string>();
+  }
+  if (!request.FunctionName.empty()) {
+    report.FunctionDefined =
+        driver_.evaluate(page, "typeof window[" + jsString(request.FunctionName) +
+                                   "] === 'function'") == Json(true);
+  }
+  const auto clickFirst = [&](const std::string& selector) {
+    const Json centre = driver_.evaluate(
+        page,
+        "(function(){var e=document.querySelector(" + jsString(selector) +
+            ");if(!e)return null;e.scrollIntoView({block:'center'});"
+            "var r=e.getBoundingClientRect();return [r.left+r.width/2,r.top+r.height/2];})()");
+    if (!centre.is_array() || centre.size() != 2) return false;
+    for (int click = 0; click < std::max(1, request.Clicks); ++click) {
+      const long seen = activity;
+      if (!driver_.click(page, centre[0].get<double>(), centre[1].get<double>())) return false;
+      // The quiet time counts from the page's first reaction to the click.
+      WaitFor(
+          [&] {
+            drain();
+            adopt();
+            return activity != seen;
+          },
+          kReactionWaitMs);
+    }
+    return true;
+  };
+  const auto selector = [&](const char* own) {
+    return request.LaunchSelector.empty() ? std::string(own) : request.LaunchSelector;
+  };
+  switch (request.Mode) {
+    case generator::LaunchMode::StandardLink:
+      report.Triggered = clickFirst(selector("a"));
+      if (!report.Triggered) report.Failure = "the page has no link to click";
+      break;
+    case generator::LaunchMode::ButtonClick:
+      report.Triggered = clickFirst(selector("input"));
+      if (!report.Triggered) report.Failure = "the page has no button to click";
+      break;
+    case generator::LaunchMode::OnLoad:
+      report.Triggered = true;
+      break;
+    case generator::LaunchMode::OnUnload:
+      report.Triggered = driver_.navigate(page, base + (kLeavePath + 1));
+      if (!report.Triggered) report.Failure = "timed out leaving the page";
+      break;
+  }
+
+  // Settles: every new window there and loaded, then the quiet time.
+  const int quietMs = std::max(kQuietMs, request.SettleMs);
+  std::map<std::string, Json> measured;
+  QElapsedTimer poll;
+  poll.start();
+  const bool settled = WaitFor(
+      [&] {
+        drain();
+        // The browser is asked for its pages and their state at most every kPollMs.
+        if (poll.elapsed() < kPollMs) return false;
+        poll.restart();
+        adopt();
+        if (report.Windows.size() < newWindowsAnswered) return false;
+        for (const auto& [id, index] : windowOf) {
+          const Json seen = driver_.evaluate(id, kMeasure);
+          if (!seen.is_array() || seen.size() != 14) return false;
+          // Past its parsing: a popup whose navigation was refused may stay "interactive"
+          // (Firefox, at a banned port); the quiet time covers what comes after.
+          if (seen[13] == "loading") return false;
+          measured[id] = seen;
+        }
+        return lastActivity.elapsed() >= quietMs;
+      },
+      remaining());
+  if (!settled && report.Failure.empty())
+    report.Failure = "timed out waiting for the page to settle";
+
+  for (const auto& [id, index] : windowOf) {
+    const auto seen = measured.find(id);
+    if (seen == measured.end()) continue;
+    const Json& m = seen->second;
+    OpenedWindow::Measure measure;
+    measure.Outer = {m[0].get<int>(), m[1].get<int>(), m[2].get<int>(), m[3].get<int>()};
+    measure.InnerWidth = m[4].get<int>();
+    measure.InnerHeight = m[5].get<int>();
+    for (std::size_t bar = 0; bar < std::size(kBars); ++bar)
+      measure.Bars.emplace_back(kBars[bar], m[6 + bar].get<bool>());
+    measure.Address = m[12].get<std::string>();
+    // The window's own bars: as its first document saw them when there is such a record (a
+    // window opened with noopener has none), else as its page sees them.
+    bool locationShown = measure.Bars.front().second;
+    if (index < barsAtOpening.size() && barsAtOpening[index].is_array() &&
+        barsAtOpening[index].size() == std::size(kBars)) {
+      for (std::size_t bar = 0; bar < std::size(kBars); ++bar)
+        measure.BarsAtOpening.emplace_back(kBars[bar], barsAtOpening[index][bar].get<bool>());
+      locationShown = measure.BarsAtOpening.front().second;
+    }
+    OpenedWindow& window = report.Windows[index];
+    if (window.Kind == WindowKind::Window && !locationShown) window.Kind = WindowKind::Popup;
+    window.Measured = measure;
+    window.Seen = WindowMetrics{measure.InnerWidth,   measure.InnerHeight, measure.Outer.Width,
+                                measure.Outer.Height, measure.Outer.X,     measure.Outer.Y};
+  }
+  for (const auto& [id, index] : windowOf) driver_.closePage(id);
+  driver_.closePage(page);
+  return report;
+}
+
+}  // namespace brisklet::engine

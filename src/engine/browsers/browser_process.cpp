@@ -1,0 +1,65 @@
+#include "engine/browsers/browser_process.h"
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace brisklet::engine {
+
+BrowserProcess::BrowserProcess()
+    : profile_(QDir::tempPath() + QStringLiteral("/brisklet-browser-XXXXXX")) {
+  process_.setProcessChannelMode(QProcess::SeparateChannels);
+  process_.setStandardOutputFile(QProcess::nullDevice());
+  QObject::connect(&process_, &QProcess::readyReadStandardError, &process_, [this] {
+    const QByteArray text = process_.readAllStandardError();
+    if (takeError_) takeError_(text);
+  });
+}
+
+BrowserProcess::~BrowserProcess() { stop(0); }
+
+QString BrowserProcess::find(const QString& name) { return QStandardPaths::findExecutable(name); }
+
+bool BrowserProcess::start(const QString& program, const QStringList& arguments,
+                           const std::vector<std::pair<int, int>>& descriptors,
+                           const QStringList& environment) {
+  if (!profile_.isValid()) return false;
+  if (!environment.isEmpty()) {
+    QStringList all = QProcess::systemEnvironment();
+    all += environment;
+    process_.setEnvironment(all);
+  }
+  // Runs in the child between fork and exec: only async-signal-safe calls.
+  process_.setChildProcessModifier([descriptors] {
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    for (const auto& [from, to] : descriptors) ::dup2(from, to);
+  });
+  process_.start(program, arguments);
+  if (!process_.waitForStarted(10000)) return false;
+  group_ = process_.processId();
+  return true;
+}
+
+void BrowserProcess::stop(int ms) {
+  if (group_ > 0) {
+    if (process_.state() != QProcess::NotRunning && ms > 0) process_.waitForFinished(ms);
+    // The browser's helpers (renderers, a zygote, a GPU process) share its group and may outlive
+    // it: every one of them goes.
+    ::kill(-static_cast<pid_t>(group_), SIGKILL);
+    if (process_.state() != QProcess::NotRunning) process_.waitForFinished(5000);
+    QElapsedTimer clock;
+    clock.start();
+    while (::kill(-static_cast<pid_t>(group_), 0) == 0 && clock.elapsed() < 2000)
+      QThread::msleep(10);
+    group_ = 0;
+  }
+  profile_.remove();
+}
+
+}  // namespace brisklet::engine

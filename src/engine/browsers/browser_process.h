@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <vector>
+
+namespace brisklet::engine {
+
+// One browser process and everything it starts: in a process group of its own, ended with this
+// object's process (the parent-death signal) or by stop(), whatever the browser does; its
+// profile is a fresh private temporary folder, removed once every process of the group is gone.
+class BrowserProcess {
+ public:
+  BrowserProcess();
+  ~BrowserProcess();
+  BrowserProcess(const BrowserProcess&) = delete;
+  BrowserProcess& operator=(const BrowserProcess&) = delete;
+
+  // The program named `name` on PATH; empty when there is none.
+  static QString find(const QString& name);
+
+  // The profile folder (valid from construction until stop()).
+  QString profile() const { return profile_.path(); }
+
+  // Starts `program` with `arguments`. Each pair of `descriptors` is dup2'd in the child
+  // (descriptor, number it gets); the parent's copies stay open until closeInherited().
+  bool start(const QString& program, const QStringList& arguments,
+             const std::vector<std::pair<int, int>>& descriptors = {},
+             const QStringList& environment = {});
+  bool running() const { return process_.state() == QProcess::Running; }
+  // Called with each piece of the browser's standard error as it comes.
+  void onStandardError(std::function<void(const QByteArray&)> take) {
+    takeError_ = std::move(take);
+  }
+  // Waits up to `ms` for the browser to end by itself, then ends every process of its group;
+  // removes the profile. Safe to call twice.
+  void stop(int ms);
+
+ private:
+  QProcess process_;
+  QTemporaryDir profile_;
+  qint64 group_ = 0;
+  std::function<void(const QByteArray&)> takeError_;
+};
+
+}  // namespace brisklet::engine

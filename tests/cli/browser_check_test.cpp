@@ -1,0 +1,296 @@
+// brisklet-gen --check --engine: the same cases run in the browsers of the machine (Chromium and
+// Firefox, headless, each with a fresh profile) beside Qt WebEngine, as one table of cases by
+// engines with the outcome each engine gives. What the table shows (Chromium 156, Firefox 153,
+// WebKitGTK 2.50 with MiniBrowser, Qt WebEngine 6.4 on Debian 12): a mouse click on the link
+// opens a popup window in every engine, its content area the asked size in Chromium (one pixel
+// short in height) and Firefox, inside an outer window taller by the engine's own frame, and
+// 1024 x 768 in MiniBrowser whatever was asked; On Load is blocked everywhere; every bar ticked
+// gives a tab in Chromium and Firefox, a normal window in MiniBrowser; a page outside this
+// machine is never fetched; the classic code is blocked by script-src 'self' everywhere and the
+// modern code is not; an address with quotes and </script> reaches every popup whole, and one
+// the popup cannot be sent to is reported without sending the page away. A browser that is not
+// installed fails the check with 69 and its name; no browser process or profile folder outlives the
+// check.
+#include <dirent.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "process_run.h"
+
+namespace brisklet::cli {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::RunProcess;
+using Json = nlohmann::json;
+
+const std::vector<std::string> kBrowsers = {"chromium", "firefox", "webkit"};
+
+struct Expected {
+  std::string Outcome;
+  // The window as its page measures it; 0: no window.
+  int InnerWidth = 0;
+  int InnerHeight = 0;
+  int OuterWidth = 0;
+  int OuterHeight = 0;
+  // The page outside this machine was answered by the driver's stand-in (Chromium and Firefox
+  // intercept requests; WebKit's WebDriver cannot, and its requests go to a proxy that does not
+  // answer, so its popup stays on about:blank).
+  bool StandIn = true;
+  // What the page's Content-Security-Policy blocked, in order.
+  std::vector<std::string> Violations;
+  // Part of the page's one script error (the engine's own words); empty: no script error.
+  std::string ScriptError;
+};
+
+// The same address everywhere: outside this machine, so it is never fetched.
+const std::string kOutside = "https://example.org/help.html";
+
+// An address that closes the script's string and its element if it is written unescaped, and
+// the same address as the engines send the popup to.
+const std::string kQuoting = "https://example.org/it's \"new\"</script>%27.html";
+const std::string kQuotingSent = "https://example.org/it's%20%22new%22%3C/script%3E%27.html";
+
+struct Case {
+  std::string Name;
+  std::vector<std::string> Args;
+  std::map<std::string, Expected> ByEngine;
+  int ExitCode = 0;
+  std::string Url = kOutside;
+  std::string Sent = kOutside;  // Url as the engines send the popup to it
+};
+
+// The classic code's inline script and its javascript: link, as every engine reports them.
+const std::string kInline = "script-src-elem inline";
+
+// MiniBrowser opens every popup at 1024 x 768 whatever it is asked, keeping the place.
+const std::vector<Case>& cases() {
+  static const std::vector<Case> table = {
+      {"the link at 320 x 240",
+       {"--check=link", "--width", "320", "--height", "240", "--left", "60", "--top", "40"},
+       {{"chromium", {"popup window", 320, 239, 320, 274}},
+        {"firefox", {"popup window", 320, 240, 320, 281}},
+        {"webkit", {"popup window", 1024, 768, 1024, 768, false}}}},
+      {"the button",
+       {"--check=button"},
+       {{"chromium", {"popup window", 300, 399, 300, 434}},
+        {"firefox", {"popup window", 300, 400, 300, 441}},
+        {"webkit", {"popup window", 1024, 768, 1024, 768, false}}}},
+      {"On Load",
+       {"--check=onload"},
+       {{"chromium", {"blocked"}}, {"firefox", {"blocked"}}, {"webkit", {"blocked"}}},
+       3},
+      {"every bar ticked",
+       {"--check=link", "--location", "--menubar", "--toolbar", "--status", "--scrollbars",
+        "--resizable"},
+       {{"chromium", {"tab"}}, {"firefox", {"tab"}}, {"webkit", {"normal window"}}},
+       3},
+      {"the modern link under script-src 'self'",
+       {"--check=link", "--profile", "modern", "--csp", "script-src 'self'"},
+       {{"chromium", {"popup window", 300, 399, 300, 434}},
+        {"firefox", {"popup window", 300, 400, 300, 441}},
+        {"webkit", {"popup window", 1024, 768, 1024, 768, false}}}},
+      {"the classic link under script-src 'self'",
+       {"--check=link", "--csp", "script-src 'self'"},
+       {{"chromium", {.Outcome = "not opened", .Violations = {kInline, kInline}}},
+        {"firefox", {.Outcome = "not opened", .Violations = {kInline, kInline}}},
+        {"webkit", {.Outcome = "not opened", .Violations = {kInline, kInline}}}},
+       3},
+      // The modern script opens the popup, then sends it on; an address the engine cannot send
+      // it to throws there, is reported, and never sends the page itself away.
+      {"the modern link to an address that throws",
+       {"--check=link", "--profile", "modern"},
+       {{"chromium",
+         {.Outcome = "popup window",
+          .InnerWidth = 300,
+          .InnerHeight = 399,
+          .OuterWidth = 300,
+          .OuterHeight = 434,
+          .StandIn = false,
+          .ScriptError = "'http:' is not a valid URL"}},
+        {"firefox",
+         {.Outcome = "popup window",
+          .InnerWidth = 300,
+          .InnerHeight = 400,
+          .OuterWidth = 300,
+          .OuterHeight = 441,
+          .StandIn = false,
+          .ScriptError = "'http://' is not a valid URL"}},
+        {"webkit",
+         {.Outcome = "popup window",
+          .InnerWidth = 1024,
+          .InnerHeight = 768,
+          .OuterWidth = 1024,
+          .OuterHeight = 768,
+          .StandIn = false,
+          .ScriptError = "Invalid URL"}}},
+       0,
+       "http://"},
+      {"the classic link to an address with quotes and </script>",
+       {"--check=link"},
+       {{"chromium", {"popup window", 300, 399, 300, 434}},
+        {"firefox", {"popup window", 300, 400, 300, 441}},
+        {"webkit", {"popup window", 1024, 768, 1024, 768, false}}},
+       0,
+       kQuoting,
+       kQuotingSent},
+      {"the modern link to an address with quotes and </script>",
+       {"--check=link", "--profile", "modern"},
+       {{"chromium", {"popup window", 300, 399, 300, 434}},
+        {"firefox", {"popup window", 300, 400, 300, 441}},
+        {"webkit", {"popup window", 1024, 768, 1024, 768, false}}},
+       0,
+       kQuoting,
+       kQuotingSent},
+  };
+  return table;
+}
+
+TEST(BrowserCheck, EachEngineOpensWhatItsRowSays) {
+  for (const Case& row : cases()) {
+    for (const std::string& engine : kBrowsers) {
+      std::vector<std::string> args = row.Args;
+      args.insert(args.end(), {"--url", row.Url, "--engine", engine, "--format", "json"});
+      const auto result = RunProcess(BRISKLET_GEN, args);
+      const std::string where = row.Name + " in " + engine;
+      ASSERT_EQ(result.ExitCode, row.ExitCode) << where << "\n" << result.Err;
+      const Json report = Json::parse(result.Out);
+      EXPECT_THAT(report["engine"].get<std::string>(),
+                  HasSubstr(engine == "chromium"  ? "Chromium "
+                            : engine == "firefox" ? "Firefox "
+                                                  : "WebKitGTK "));
+      const Json& form = report["forms"][0];
+      const Expected& expected = row.ByEngine.at(engine);
+      EXPECT_EQ(form["outcome"], expected.Outcome) << where;
+      if (row.Args[0] != "--check=onload") {
+        EXPECT_THAT(form["trigger"].get<std::string>(), ::testing::StartsWith("a mouse click"))
+            << where;
+      }
+      if (!expected.ScriptError.empty()) {
+        ASSERT_EQ(form["script_errors"].size(), 1u) << where;
+        EXPECT_THAT(form["script_errors"][0].get<std::string>(), HasSubstr(expected.ScriptError))
+            << where;
+      } else if (row.ExitCode == 0) {
+        EXPECT_EQ(form["script_errors"].size(), 0u) << where;
+      }
+      if (row.ExitCode == 0) {
+        // A popup that opened never also sends the page away.
+        EXPECT_EQ(form["page_ended_on"], "") << where;
+        EXPECT_EQ(form["page_navigations"], Json::array()) << where;
+      }
+      if (expected.InnerWidth > 0) {
+        const Json& measured = form["measured"];
+        ASSERT_TRUE(measured.is_object()) << where;
+        EXPECT_EQ(measured["inner"]["width"], expected.InnerWidth) << where;
+        EXPECT_EQ(measured["inner"]["height"], expected.InnerHeight) << where;
+        EXPECT_EQ(measured["outer"]["width"], expected.OuterWidth) << where;
+        EXPECT_EQ(measured["outer"]["height"], expected.OuterHeight) << where;
+        EXPECT_EQ(measured["bars_at_opening"]["locationbar.visible"], false) << where;
+        if (expected.StandIn) {
+          EXPECT_EQ(measured["address"], row.Sent) << where;
+          EXPECT_THAT(form["refused"].dump(), HasSubstr(row.Sent)) << where;
+        } else {
+          EXPECT_EQ(measured["address"], "about:blank") << where;
+        }
+      }
+      if (std::find(row.Args.begin(), row.Args.end(), "--csp") != row.Args.end()) {
+        EXPECT_EQ(form["policy_violations"], Json(expected.Violations)) << where;
+      }
+    }
+  }
+}
+
+TEST(BrowserCheck, AllEnginesReportTogetherSayWhereTheyDisagreeAndLintTheFeatures) {
+  const auto result =
+      RunProcess(BRISKLET_GEN, {"--check=link,onload", "--url", kOutside, "--location", "--menubar",
+                                "--toolbar", "--status", "--scrollbars", "--resizable", "--engine",
+                                "all", "--format", "json"});
+  const Json report = Json::parse(result.Out);
+  std::vector<std::string> names;
+  for (const Json& engine : report["engines"]) {
+    names.push_back(engine["name"]);
+    EXPECT_TRUE(engine["report"].is_object()) << engine["name"] << ": " << engine["failure"];
+  }
+  EXPECT_THAT(names, ::testing::ElementsAre("qt", "chromium", "firefox", "webkit"));
+  // Each engine's tab fills its window, as its page measures it (Qt WebEngine's the check's
+  // 800 x 600 view), and MiniBrowser opens a normal window.
+  ASSERT_FALSE(report["disagreements"].empty());
+  EXPECT_THAT(report["disagreements"][0].get<std::string>(),
+              HasSubstr("link: qt tab 800 x 600; chromium tab "));
+  EXPECT_THAT(report["lint"],
+              ::testing::IsSupersetOf(
+                  {"link: every bar ticked (location, menubar, toolbar, status, scrollbars, "
+                   "resizable): qt, chromium, firefox open a tab, not a popup window",
+                   "onload is blocked by qt, chromium, firefox, webkit"}));
+}
+
+// Runs brisklet-gen with `environment` before its arguments (through env, no shell).
+testing::ProcessResult runWith(const std::vector<std::string>& environment,
+                               std::vector<std::string> args) {
+  args.insert(args.begin(), BRISKLET_GEN);
+  args.insert(args.begin(), environment.begin(), environment.end());
+  return RunProcess("/usr/bin/env", args);
+}
+
+// Qt WebEngine's sandbox refuses root; a check in a browser alone does not run Qt WebEngine, and
+// is not refused for it (Chromium's own sandbox is BRISKLET_CHROMIUM_FLAGS's business).
+TEST(BrowserCheck, AsRootOnlyACheckInQtWebEngineNeedsItsSandboxVariable) {
+  if (::geteuid() != 0) GTEST_SKIP() << "runs as root only";
+  const auto browser =
+      runWith({"-u", "QTWEBENGINE_DISABLE_SANDBOX"}, {"--check", "--engine", "chromium"});
+  EXPECT_EQ(browser.ExitCode, 0) << browser.Err;
+  const auto qt = runWith({"-u", "QTWEBENGINE_DISABLE_SANDBOX"}, {"--check", "--engine", "qt"});
+  EXPECT_EQ(qt.ExitCode, 69);
+  EXPECT_THAT(qt.Err, HasSubstr("QTWEBENGINE_DISABLE_SANDBOX=1"));
+}
+
+TEST(BrowserCheck, ABrowserThatIsNotInstalledFailsWithItsName) {
+  for (const std::string& engine : kBrowsers) {
+    const auto result = runWith({"PATH=/nonexistent"}, {"--check", "--engine", engine});
+    EXPECT_EQ(result.ExitCode, 69) << engine;
+    EXPECT_THAT(result.Err,
+                HasSubstr("engine " + engine + " could not run: " + engine + ": not installed"));
+  }
+}
+
+// Processes whose environment holds `variable` (what the check's processes inherit, and pass
+// on to whatever they start, a bus or a helper that leaves their process group included).
+std::vector<std::string> processesWith(const std::string& variable) {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream file(entry.path() / "environ");
+    std::string environment((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
+    if (environment.find(variable + '\0') != std::string::npos) {
+      found.push_back(entry.path().filename());
+    }
+  }
+  return found;
+}
+
+TEST(BrowserCheck, NoBrowserProcessNorProfileOutlivesTheCheck) {
+  char folder[] = "/tmp/brisklet-browser-check-XXXXXX";
+  ASSERT_NE(::mkdtemp(folder), nullptr);
+  for (const std::string& engine : kBrowsers) {
+    const auto result = runWith({std::string("TMPDIR=") + folder}, {"--check", "--engine", engine});
+    EXPECT_EQ(result.ExitCode, 0) << engine << "\n" << result.Err;
+    EXPECT_THAT(processesWith(std::string("TMPDIR=") + folder), ::testing::IsEmpty()) << engine;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      // Nor a browser's own temporary folder (Chromium's org.chromium.Chromium.*).
+      EXPECT_THAT(entry.path().filename().string(),
+                  ::testing::Not(::testing::AnyOf(::testing::StartsWith("brisklet-browser-"),
+                                                  ::testing::StartsWith("org.chromium."))))
+          << engine;
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace brisklet::cli
