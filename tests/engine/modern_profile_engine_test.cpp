@@ -373,7 +373,9 @@ TEST_P(Closers, CloseThePopupUnderThePolicy) {
   request.Pages["/popup.html"] = popupPage(generator::BuildModernCloserMarkup(c.closer, "0.5"),
                                            generator::BuildModernScriptElement("", placement));
   request.PopupClickSelector = c.click;
-  request.SettleMs = c.click.empty() ? 1500 : 600;  // the timer waits its half second
+  // The timer waits its half second; a click closes at once, but a loaded machine may take a
+  // while to run the closer once the click is in.
+  request.SettleMs = 1500;
   const LaunchReport modern = harness_->run(request);
 
   ASSERT_THAT(modern.Windows, SizeIs(1)) << describe(modern);
