@@ -23,6 +23,7 @@
 #include "platform/qt/desktop/qt_screen.h"
 #include "platform/qt/forms/qt_form_factory.h"
 #include "platform/qt/forms/window_icon.h"
+#include "platform/qt/network/bus_answers.h"
 #include "platform/qt/network/linux_connection_services.h"
 #include "platform/qt/network/session_bus.h"
 #include "platform/qt/tips/qt_tooltip_windows.h"
@@ -53,9 +54,11 @@ int main(int argc, char** argv) {
   }
   if (!brisklet::app::SandboxAllowsStart()) return EXIT_FAILURE;
   // Every bus the start waits on (the session bus's check, the accessibility bridge, the system
-  // bus for NetworkManager) is given up by one deadline, the start-up budget from here: whatever
-  // the buses do, together they hold the window back by no more than that.
-  const QDeadlineTimer busesBy(brisklet::windows::generator::PopupGenerator::kProbeBudget);
+  // bus for NetworkManager) shares the start-up budget: whatever the buses do, together they
+  // hold the window back by no more than that. Only their waits count, so a start slowed by
+  // something else (a loaded machine) keeps the buses that answer.
+  brisklet::platform::qt::BusWaitBudget busWaits(
+      brisklet::windows::generator::PopupGenerator::kProbeBudget);
   brisklet::app::QuietenEngineLogs();
   brisklet::platform::qt::serveSitePagesOnceUp(std::string(brisklet::generator::SiteAddress));
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -65,7 +68,7 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("MESA_SHADER_CACHE_DISABLE")) {
     qputenv("MESA_SHADER_CACHE_DISABLE", "true");
   }
-  brisklet::platform::qt::chooseSessionBus(busesBy);
+  busWaits.spend(brisklet::platform::qt::chooseSessionBus);
   brisklet::platform::qt::prepareWebEngineDrawing();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("brisklet"));
@@ -75,7 +78,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(
       brisklet::platform::qt::WindowIconFrom(QStringLiteral(":/brisklet/icon")));
   QGuiApplication::setDesktopFileName(QStringLiteral("example.brisklet.Brisklet"));
-  brisklet::platform::qt::startAccessibilityBridge(busesBy);
+  busWaits.spend(brisklet::platform::qt::startAccessibilityBridge);
 
   // The start-up probe's HTTPS request loads the TLS library, which takes longer than anything
   // else the probe does; load it beside building the window, so the probe finds it there.
@@ -91,7 +94,7 @@ int main(int argc, char** argv) {
   QtAppServices app;
   QtAutomation automation;
   QtTooltipWindows tooltips;
-  LinuxConnectionServices connection(LinuxConnectionOptions{.systemBusConnectBy = busesBy});
+  LinuxConnectionServices connection(LinuxConnectionOptions{.systemBusConnectBy = busWaits.left()});
   // Declared before the window, so that it outlives the check window and waits for a cancelled
   // check to end its browsers.
   QtCheckRunner checkRunner(QtCheckRunner::FindBriskletGen());

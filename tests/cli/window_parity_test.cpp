@@ -250,7 +250,9 @@ TEST_P(CloserTimerParity, TimerAnswersAreJudgedAsTheWindowJudgesThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStyles, CloserTimerParity, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Modern" : "Classic"; });
+                         [](const auto& testInfo) {
+                           return testInfo.param ? "Modern" : "Classic";
+                         });
 
 }  // namespace
 }  // namespace brisklet::cli

@@ -7,9 +7,13 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "platform/qt/network/bus_answers.h"
 
 // Which session bus start-up names for the program, with a real dbus-daemon where one answers.
 namespace brisklet::platform::qt {
@@ -100,6 +104,25 @@ TEST_F(SessionBusTest, BusThatNeverAnswersIsReplacedByNone) {
   silentBus(runtime.filePath(QStringLiteral("bus")));
   qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
   EXPECT_EQ(chosen(), kNone);
+}
+
+// The start-up budget is what the buses may cost, not a clock from the start: a start that is
+// slow before it reaches the buses (a loaded machine) keeps a bus that answers, and a bus that
+// never answers still spends the budget for every wait after it.
+TEST_F(SessionBusTest, OnlyWaitsOnTheBusesSpendTheStartUpBudget) {
+  const std::string address = startBus(runtime.filePath(QStringLiteral("elsewhere")));
+  qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray::fromStdString(address));
+  BusWaitBudget budget(std::chrono::milliseconds(300));
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  budget.spend(chooseSessionBus);
+  EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS").toStdString(), address);
+  EXPECT_FALSE(budget.left().hasExpired());
+
+  qputenv("DBUS_SESSION_BUS_ADDRESS",
+          QByteArray::fromStdString(silentBus(runtime.filePath(QStringLiteral("silent")))));
+  budget.spend(chooseSessionBus);
+  EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS").toStdString(), kNone);
+  EXPECT_TRUE(budget.left().hasExpired());
 }
 
 }  // namespace

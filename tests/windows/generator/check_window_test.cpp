@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "The check stopped: see below.",
                               "brisklet-gen stopped.",
                               false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // The ways a user closes the check window while it runs; each cancels the check.
 struct CloseCase {
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(CheckWindow, ClosingTheCheck,
                                                      [](CheckWindowTest&, platform::Form& form) {
                                                        windowOf(form)->close();
                                                      }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(CheckWindowTest, LeavesGenerateGrabCodeAndTheLocksAsTheyWere) {
   for (const bool generated : {false, true}) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 namespace brisklet::platform::qt {
@@ -28,6 +31,30 @@ bool busAnswers(const QString& address, QDeadlineTimer deadline);
 // the cut-off goes, every socket of the process connected to one of the buses is shut down: each
 // wait on it ends at once, and the connection counts as lost. Sockets made after the deadline are
 // cut as they come, since Qt makes connections one after the other on its thread.
+// The start-up budget as the buses spend it: only time spent waiting on a bus counts against it,
+// so a start that is slow for other reasons (a loaded machine, a cold cache) gives up no bus that
+// answers. Each wait gets what is left as its deadline.
+class BusWaitBudget {
+ public:
+  explicit BusWaitBudget(std::chrono::milliseconds total) : left_(total) {}
+
+  // What is left, as a deadline from now, for a wait that comes later and is not charged.
+  QDeadlineTimer left() const { return QDeadlineTimer(left_); }
+
+  // Runs wait with what is left of the budget as its deadline, and charges the time it took.
+  template <typename Wait>
+  void spend(Wait&& wait) {
+    QElapsedTimer spent;
+    spent.start();
+    wait(QDeadlineTimer(left_));
+    left_ = std::max(std::chrono::milliseconds::zero(),
+                     left_ - std::chrono::milliseconds(spent.elapsed()));
+  }
+
+ private:
+  std::chrono::milliseconds left_;
+};
+
 class BusCutOff {
  public:
   BusCutOff(const QStringList& addresses, QDeadlineTimer deadline);
