@@ -26,6 +26,10 @@ from desktop import STEP_TIMEOUT, _end, _read_line
 OUTPUT = (1280, 1024)
 COMPOSITORS = ("sway", "mutter", "kwin")
 CASE_TIMEOUT = 300
+# Linux input key codes of the keys the cases press, by xdotool's names, for mutter.
+KEY_CODES = {"Escape": 1, "Tab": 15, "Return": 28, "ctrl": 29, "shift": 42, "v": 47, "alt": 56,
+             "space": 57, "F4": 62, "F8": 66, "F10": 68, "Home": 102, "Up": 103, "Left": 105,
+             "Right": 106, "End": 107, "Down": 108, "Menu": 127}
 UNPRIVILEGED = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
 
 
@@ -42,6 +46,7 @@ class Compositor:
         self.home = os.path.join(self.runtime, "home")
         os.mkdir(self.home)
         self.display = None  # XWayland's, when asked for
+        self.remote_desktop = None  # mutter's keys: its remote desktop session
         try:
             self.env = self._base_environment()
             self._start_session_bus()
@@ -53,6 +58,8 @@ class Compositor:
                 # keyboard when the seat gets one, and a wtype that comes and goes with its keys
                 # is gone before the client is ready for them. This one only waits.
                 self._start(["wtype", "-s", str(3600 * 1000)])
+            if kind == "mutter":
+                self._start_remote_desktop()
             if xwayland:
                 self.display = wait_for("XWayland's display", self._xwayland_display,
                                         STEP_TIMEOUT)
@@ -133,6 +140,30 @@ class Compositor:
                     + (["--xwayland"] if xwayland else []),
                     # Its screenshot interface serves only programs named in their desktop files.
                     KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1")
+
+    def _start_remote_desktop(self):
+        """A remote desktop session of mutter's, for keys: it gives the seat a keyboard for as
+        long as our bus connection lives. It needs no PipeWire: only pointer motion to a place
+        would (it takes a screen cast stream)."""
+        import dbus
+
+        self.remote_bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        service = "org.gnome.Mutter.RemoteDesktop"
+        wait_for("mutter's remote desktop interface",
+                 lambda: self.remote_bus.name_has_owner(service), STEP_TIMEOUT)
+        remote = dbus.Interface(
+            self.remote_bus.get_object(service, "/org/gnome/Mutter/RemoteDesktop"), service)
+        path = remote.CreateSession(timeout=STEP_TIMEOUT)
+        self.remote_desktop = dbus.Interface(self.remote_bus.get_object(service, path),
+                                             service + ".Session")
+        self.remote_desktop.Start(timeout=STEP_TIMEOUT)
+
+    def key(self, code, pressed):
+        """One key (a Linux input key code) pressed or released, on mutter."""
+        import dbus
+
+        self.remote_desktop.NotifyKeyboardKeycode(dbus.UInt32(code), pressed,
+                                                  timeout=STEP_TIMEOUT)
 
     def _wait_for_socket(self):
         def probe():
@@ -310,7 +341,17 @@ class WaylandProgram(Program):
 
     def keys(self, *names, settle=0.5):
         """Keys as xdotool names them ("Tab", "shift+F10"), through the compositor's virtual
-        keyboard (wtype; sway has it, mutter has none)."""
+        keyboard (wtype on sway) or remote desktop session (mutter); KWin has neither."""
+        if self.kind == "mutter":
+            for name in names:
+                codes = [KEY_CODES[key] for key in name.split("+")]
+                for code in codes:
+                    self.compositor.key(code, True)
+                for code in reversed(codes):
+                    self.compositor.key(code, False)
+                time.sleep(0.1)
+            time.sleep(settle)
+            return
         if self.kind != "sway":
             raise CaseFailed(f"{self.kind} offers no virtual keyboard to send keys with")
         args = ["wtype"]

@@ -19,8 +19,8 @@ the compositor where it says (swaymsg on sway) and from the program's own frame 
 - At output scale 2 every window lies inside the output.
 - The keyboard walk and the AT-SPI walk of the X11 tier.
 
-Each case runs where the compositor lets it (see CASES): keys, resizing and closing from
-outside only on sway.
+Each case runs where the compositor lets it (see CASES): keys on sway and mutter, resizing and
+closing from outside only on sway.
 """
 
 import os
@@ -328,9 +328,12 @@ def walk(module, name):
 
 ALL = ("sway", "mutter", "kwin")
 SWAY = ("sway",)
-# Each case with the compositors it runs on. Only sway takes keys from outside (wtype), resize
-# and close requests (swaymsg), and runs XWayland here; mutter takes no scale on its command
-# line; mutter refuses the clipboard to an action that comes with no input event.
+# Each case with the compositors it runs on. sway and mutter take keys from outside (wtype,
+# mutter's remote desktop session), only sway resize and close requests (swaymsg), and only sway
+# runs XWayland here. On mutter the launch menu opened from keys sent so does not take the arrows
+# and Return of its first two openings (it picks on the third), and wl-copy gets no clipboard
+# (mutter has no data control protocol); mutter takes no scale on its command line; mutter
+# refuses the clipboard to an action that comes with no input event.
 CASES = {
     "designed_size": (case_designed_size, ALL),
     "designed_size_xwayland": (lambda b, o, c: case_designed_size(b, o, c, xwayland=True), SWAY),
@@ -342,7 +345,7 @@ CASES = {
     "scale_2": (case_scale_2, ("sway", "kwin")),
     "atspi_walk_tree": (walk(atspi_walk, "tree"), ALL),
     "atspi_walk_actions": (walk(atspi_walk, "actions"), SWAY),
-    "keyboard_walk_tab_order": (walk(keyboard_walk, "tab_order"), SWAY),
+    "keyboard_walk_tab_order": (walk(keyboard_walk, "tab_order"), ("sway", "mutter")),
     "keyboard_walk_commands": (walk(keyboard_walk, "commands"), SWAY),
 }
 for order, steps in CLOSING_ORDERS.items():
