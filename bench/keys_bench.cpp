@@ -23,21 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "fake_app_services.h"
-#include "fake_automation.h"
-#include "fake_check_runner.h"
-#include "fake_clipboard.h"
-#include "fake_connection_services.h"
-#include "fake_input_box.h"
-#include "fake_message_box.h"
-#include "fake_popup_menu.h"
-#include "fake_screen.h"
-#include "fake_tooltip_windows.h"
 #include "platform/form.h"
-#include "platform/qt/forms/qt_form_factory.h"
-#include "platform/services.h"
-#include "windows/closers/davuvirav.h"
-#include "windows/generator/popup_generator.h"
+#include "shown_windows.h"
 
 namespace {
 
@@ -46,33 +33,7 @@ using namespace brisklet;
 constexpr qsizetype kMebibyte = qsizetype{1} << 20;
 constexpr int kKeysTimed = 20;
 
-struct Windows {
-  platform::qt::QtFormFactory forms;
-  fakes::FakeMessageBox messageBox;
-  fakes::FakeInputBox inputBox;
-  fakes::FakeClipboard clipboard;
-  fakes::FakePopupMenu popupMenu;
-  fakes::FakeScreen screen;
-  fakes::FakeAppServices app;
-  fakes::FakeAutomation automation;
-  fakes::FakeTooltipWindows tooltips;
-  fakes::FakeConnectionServices connection;
-  fakes::FakeCheckRunner checkRunner;
-  platform::Services services{forms,  messageBox, inputBox,   clipboard,  popupMenu,  screen,
-                              app,    automation, tooltips,   connection, checkRunner};
-  windows::generator::PopupGenerator generator{services};
-  windows::closers::Davuvirav closers{services};
-
-  Windows() {
-    generator.Show();
-    closers.Show();
-    QApplication::processEvents();
-  }
-
-  platform::Form& formOf(const std::string& box) {
-    return box == "txtHTML1" ? closers.form() : generator.form();
-  }
-};
+using Windows = bench::ShownWindows;
 
 Windows& windowsOnce() {
   static Windows* windows = new Windows;

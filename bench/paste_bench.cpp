@@ -21,21 +21,8 @@
 #include <memory>
 #include <string>
 
-#include "fake_app_services.h"
-#include "fake_automation.h"
-#include "fake_check_runner.h"
-#include "fake_clipboard.h"
-#include "fake_connection_services.h"
-#include "fake_input_box.h"
-#include "fake_message_box.h"
-#include "fake_popup_menu.h"
-#include "fake_screen.h"
-#include "fake_tooltip_windows.h"
 #include "platform/form.h"
-#include "platform/qt/forms/qt_form_factory.h"
-#include "platform/services.h"
-#include "windows/closers/davuvirav.h"
-#include "windows/generator/popup_generator.h"
+#include "shown_windows.h"
 
 namespace {
 
@@ -43,34 +30,12 @@ using namespace brisklet;
 
 constexpr qsizetype kTenMebibytes = qsizetype{10} << 20;
 
-struct Windows {
-  platform::qt::QtFormFactory forms;
-  fakes::FakeMessageBox messageBox;
-  fakes::FakeInputBox inputBox;
-  fakes::FakeClipboard clipboard;
-  fakes::FakePopupMenu popupMenu;
-  fakes::FakeScreen screen;
-  fakes::FakeAppServices app;
-  fakes::FakeAutomation automation;
-  fakes::FakeTooltipWindows tooltips;
-  fakes::FakeConnectionServices connection;
-  fakes::FakeCheckRunner checkRunner;
-  platform::Services services{forms, messageBox, inputBox, clipboard,  popupMenu,  screen,
-                              app,   automation, tooltips, connection, checkRunner};
-  windows::generator::PopupGenerator generator{services};
-  windows::closers::Davuvirav closers{services};
-
+// The size and place boxes take input once their options are ticked.
+struct Windows : bench::ShownWindows {
   Windows() {
-    generator.Show();
-    closers.Show();
-    // The size and place boxes take input once their options are ticked.
     generator.form().checkBox("chkPopupsize").setValue(1);
     generator.form().checkBox("chkPosition").setValue(1);
     QApplication::processEvents();
-  }
-
-  platform::Form& formOf(const std::string& box) {
-    return box == "txtHTML1" ? closers.form() : generator.form();
   }
 };
 
