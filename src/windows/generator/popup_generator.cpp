@@ -62,7 +62,12 @@ PopupGenerator::PopupGenerator(const platform::Services& services, std::string p
     : services_(services),
       probeAddress_(std::move(probeAddress)),
       form_(services.forms.CreateForm(PopupGeneratorDesign())),
-      hints_(std::make_unique<hints::Hints>(*form_, services.tooltips, services.app)) {
+      hints_(std::make_unique<hints::Hints>(*form_, services.tooltips, services.app)),
+      NetConnection([this] {
+        return std::make_unique<connection::CWinInetConnection>(services_.connection);
+      }),
+      closers_([this] { return std::make_unique<closers::Davuvirav>(services_); }),
+      check_([this] { return std::make_unique<CheckWindow>(services_); }) {
   // The form builds its controls afresh on every load: they are looked up and wired there.
   form_->onLoad = [this] {
     controls_.emplace(*form_);
@@ -149,9 +154,6 @@ void PopupGenerator::probeConnection() {
 
 void PopupGenerator::dialEntry() {
   DialOption = kAutodialForceOnline;
-  if (!NetConnection) {
-    NetConnection = std::make_unique<connection::CWinInetConnection>(services_.connection);
-  }
   try {
     NetConnection->Dial(form_->hWnd(), std::string(DialEntryName), DialOption, false);
   } catch (const connection::ConnectionError&) {
@@ -513,10 +515,7 @@ void PopupGenerator::cmdVisitSite_Click() {
   passOver([&] { demo().setVisible(true); });
 }
 
-void PopupGenerator::cmdCloseCodes_Click() {
-  if (!closers_) closers_ = std::make_unique<closers::Davuvirav>(services_);
-  closers_->Show();
-}
+void PopupGenerator::cmdCloseCodes_Click() { closers_->Show(); }
 
 void PopupGenerator::cmdClose_Click() { services_.app.End(); }
 
@@ -552,7 +551,6 @@ void PopupGenerator::cmdCheck_Click() {
     services_.messageBox.Show(error.what());
     return;
   }
-  if (!check_) check_ = std::make_unique<CheckWindow>(services_);
   check_->Check(settings);
 }
 

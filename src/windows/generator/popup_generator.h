@@ -11,6 +11,7 @@
 
 #include "generator/launch_mode.h"
 #include "generator/popup_settings.h"
+#include "platform/made_on_first_use.h"
 #include "platform/services.h"
 #include "windows/generator/popup_generator_controls.h"
 #include "windows/generator/start_up_addresses.h"
@@ -75,7 +76,7 @@ class PopupGenerator {
   // ResizeError runs CResize_ResizeError.
   resizer::Resizer* resizer() { return CResize.get(); }
   // The Check in Browsers window, made at the first check; null before.
-  CheckWindow* checkWindow() { return check_.get(); }
+  CheckWindow* checkWindow() { return check_.ifMade(); }
 
  private:
   // The handlers of the form's events and of the controls' events.
@@ -145,11 +146,11 @@ class PopupGenerator {
   bool BrowserRunning = false;
   std::string Instructions;
   std::string LocationSetting;
-  std::unique_ptr<connection::CWinInetConnection> NetConnection;
+  platform::MadeOnFirstUse<connection::CWinInetConnection> NetConnection;
   std::int32_t DialOption = 0;
   std::unique_ptr<resizer::Resizer> CResize;
-  std::unique_ptr<closers::Davuvirav> closers_;
-  std::unique_ptr<CheckWindow> check_;
+  platform::MadeOnFirstUse<closers::Davuvirav> closers_;
+  platform::MadeOnFirstUse<CheckWindow> check_;
 };
 
 }  // namespace brisklet::windows::generator
