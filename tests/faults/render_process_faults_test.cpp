@@ -15,7 +15,6 @@
 #include "generator/builtin_texts.h"
 #include "generator_window_fixture.h"
 #include "platform/qt/browser/browser_window.h"
-#include "platform/qt/browser/deferred_browser_object.h"
 #include "platform/qt/browser/qt_automation.h"
 #include "platform/qt/browser/qt_browser_object.h"
 
@@ -61,10 +60,7 @@ class RenderProcessFaults : public GeneratorWindowTest,
   // The page of the demonstration browser's window, once the event loop has handed it what
   // the window was told.
   QWebEnginePage* demoPage() {
-    auto* deferred =
-        dynamic_cast<platform::qt::DeferredBrowserObject*>(window->demoBrowser().get());
-    if (deferred == nullptr) return nullptr;
-    auto* browser = dynamic_cast<platform::qt::QtBrowserObject*>(&deferred->object());
+    auto* browser = dynamic_cast<platform::qt::QtBrowserObject*>(window->demoBrowser().get());
     if (browser == nullptr) return nullptr;
     QCoreApplication::sendPostedEvents();
     platform::qt::BrowserWindow* browserWindow = browser->window();

@@ -23,7 +23,6 @@
 
 #include "platform/platform_error.h"
 #include "platform/qt/browser/browser_window.h"
-#include "platform/qt/browser/deferred_browser_object.h"
 #include "platform/qt/browser/qt_automation.h"
 #include "platform/qt/browser/qt_browser_object.h"
 
@@ -45,8 +44,7 @@ class BrowserObjectTest : public ::testing::Test {
  protected:
   void SetUp() override {
     browser = automation.CreateObject(kBrowserClass);
-    window = static_cast<QtBrowserObject&>(static_cast<DeferredBrowserObject&>(*browser).object())
-                 .window();
+    window = static_cast<QtBrowserObject&>(*browser).window();
     ASSERT_NE(window, nullptr);
   }
 

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "platform/platform_error.h"
-#include "platform/qt/browser/deferred_browser_object.h"
 #include "platform/qt/browser/qt_automation.h"
+#include "platform/qt/browser/qt_browser_object.h"
 #include "platform/qt/browser/qt_web_browser_pane.h"
 #include "platform/qt/forms/qt_form_factory.h"
 #include "sample_form.h"
@@ -131,7 +131,7 @@ TEST(WebEngineLibrary, MakingTheBrowserObjectLeavesTheEngineUnloadedUntilItsFirs
   QtAutomation automation;
   std::shared_ptr<BrowserObject> browser = automation.CreateObject("InternetExplorer.Application");
   ASSERT_NE(browser, nullptr);
-  EXPECT_FALSE(static_cast<DeferredBrowserObject&>(*browser).made());
+  EXPECT_FALSE(static_cast<QtBrowserObject&>(*browser).made());
   EXPECT_TRUE(webEngineProblem().isEmpty()) << "the engine library was loaded";
 
   const auto number = [](const auto& call) {

@@ -5,7 +5,7 @@
 #include <cctype>
 
 #include "platform/platform_error.h"
-#include "platform/qt/browser/deferred_browser_object.h"
+#include "platform/qt/browser/qt_browser_object.h"
 #include "platform/qt/browser/web_engine_loader.h"
 
 namespace brisklet::platform::qt {
@@ -45,7 +45,7 @@ std::shared_ptr<BrowserObject> QtAutomation::CreateObject(const std::string& cla
   if (!webEngineAvailable()) {
     cannotCreate();
   }
-  return std::make_shared<DeferredBrowserObject>();
+  return std::make_shared<QtBrowserObject>();
 }
 
 void QtAutomation::registerRunningObject(const std::string& className,

@@ -11,8 +11,8 @@ namespace brisklet::platform::qt {
 
 // Browser automation on Qt WebEngine. Needs a QApplication. Class names are compared without
 // regard to case. "InternetExplorer.Application" makes a browser object of the web engine (a
-// QtBrowserObject behind a DeferredBrowserObject, which loads the engine at its first use); any
-// other class fails, and so does every class when the engine library is missing.
+// QtBrowserObject, which loads the engine at its first use); any other class fails, and so does
+// every class when the engine library is missing.
 class QtAutomation final : public Automation {
  public:
   std::shared_ptr<Object> GetObject(const std::string& className) override;

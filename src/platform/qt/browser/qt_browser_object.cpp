@@ -2,16 +2,25 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QUrl>
 #include <algorithm>
 #include <utility>
 
 #include "platform/browser_length.h"
 #include "platform/platform_error.h"
 #include "platform/qt/base/next_turn.h"
-#include "platform/qt/browser/browser_window.h"
+#include "platform/qt/browser/web_engine_loader.h"
 
 namespace brisklet::platform::qt {
 namespace {
+
+WebEngine& engine() {
+  WebEngine* engine = webEngine();
+  if (engine == nullptr) {
+    throw PlatformError(kErrCannotCreateObject, "ActiveX component can't create object");
+  }
+  return *engine;
+}
 
 int sizeInPixels(const Length& length) {
   const int pixels = LengthToPixels(length);
@@ -23,51 +32,46 @@ int sizeInPixels(const Length& length) {
 
 }  // namespace
 
-QtBrowserObject::QtBrowserObject() = default;
+QtBrowserObject::QtBrowserObject() : window_([] { return engine().newBrowserWindow(); }) {}
 
 QtBrowserObject::~QtBrowserObject() {
   if (QCoreApplication::instance() == nullptr || gone()) {
     return;
   }
-  const Change* visible = unseen(Member::Visible);
-  const bool shown = window_ != nullptr && window_->isVisible();
-  if (visible != nullptr ? visible->value != 0 : shown) {
+  const Change* visible = unseen(BrowserSetting::Visible);
+  BrowserObjectWindow* window = window_.ifMade();
+  const bool shown = window != nullptr && window->get(BrowserSetting::Visible).toBool();
+  if (visible != nullptr ? visible->value.toBool() : shown) {
     realise();
-  } else if (window_ != nullptr) {
-    // Tearing down a window of bars and menus takes milliseconds; Generate drops the previous
-    // demonstration browser and should not wait for it. Hidden, the window is gone for the user.
-    window_->hide();
-    if (QCoreApplication::closingDown()) {
-      delete window_.data();
-    } else {
-      window_->deleteLater();
-    }
+  } else if (window != nullptr) {
+    window->discard();
   }
 }
 
-bool QtBrowserObject::gone() const { return built_ && (window_ == nullptr || window_->isClosed()); }
+bool QtBrowserObject::gone() const { return window_.made() && window_->gone(); }
 
 void QtBrowserObject::checkLive() const {
+  engine();
   if (gone()) {
     throw PlatformError(kErrObjectGone, "The object invoked has disconnected from its clients");
   }
 }
 
-BrowserWindow* QtBrowserObject::window() const {
-  if (!built_) {
-    built_ = true;
-    window_ = new BrowserWindow;
-  }
-  return gone() ? nullptr : window_.data();
-}
+BrowserWindow* QtBrowserObject::window() const { return window_->window(); }
 
-const QtBrowserObject::Change* QtBrowserObject::unseen(Member member) const {
+const QtBrowserObject::Change* QtBrowserObject::unseen(BrowserSetting setting) const {
   const auto last = std::find_if(changes_.rbegin(), changes_.rend(),
-                                 [member](const Change& c) { return c.member == member; });
+                                 [setting](const Change& c) { return c.setting == setting; });
   return last != changes_.rend() ? &*last : nullptr;
 }
 
-void QtBrowserObject::change(Change change) {
+QVariant QtBrowserObject::read(BrowserSetting setting) const {
+  checkLive();
+  const Change* c = unseen(setting);
+  return c != nullptr ? c->value : window_->get(setting);
+}
+
+void QtBrowserObject::change(BrowserSetting setting, QVariant value) {
   checkLive();
   if (changes_.empty()) {
     onNextTurn([self = weak_from_this()] {
@@ -76,7 +80,7 @@ void QtBrowserObject::change(Change change) {
       }
     });
   }
-  changes_.push_back(std::move(change));
+  changes_.push_back({setting, std::move(value)});
 }
 
 void QtBrowserObject::realise() {
@@ -84,62 +88,20 @@ void QtBrowserObject::realise() {
   if (changes.empty() || gone()) {
     return;
   }
-  BrowserWindow& w = *window();
+  BrowserObjectWindow& w = window_.get();
   // Shown or hidden last: a window that X11 maps with its size, place and full-screen state
   // already set keeps them, while a full-screen request made between the map and the window
   // manager taking the window over is lost.
   const Change* visible = nullptr;
   for (const Change& c : changes) {
-    if (c.member == Member::Visible) {
+    if (c.setting == BrowserSetting::Visible) {
       visible = &c;
     } else {
-      apply(w, c);
+      w.set(c.setting, c.value);
     }
   }
   if (visible != nullptr) {
-    apply(w, *visible);
-  }
-}
-void QtBrowserObject::apply(BrowserWindow& w, const Change& change) {
-  const bool on = change.value != 0;
-  switch (change.member) {
-    case Member::Visible:
-      if (on) {
-        w.showWindow();
-      } else {
-        w.hide();
-      }
-      break;
-    case Member::Address:
-      w.navigate(change.address);
-      break;
-    case Member::Width:
-      w.setOuterWidth(change.value);
-      break;
-    case Member::Height:
-      w.setOuterHeight(change.value);
-      break;
-    case Member::Top:
-      w.setOuterTop(change.value);
-      break;
-    case Member::Left:
-      w.setOuterLeft(change.value);
-      break;
-    case Member::FullScreen:
-      w.setFullScreenState(on);
-      break;
-    case Member::MenuBar:
-      w.setMenuBarShown(on);
-      break;
-    case Member::ToolBar:
-      w.setToolBarShown(on);
-      break;
-    case Member::StatusBar:
-      w.setStatusBarShown(on);
-      break;
-    case Member::Resizable:
-      w.setResizable(on);
-      break;
+    w.set(visible->setting, visible->value);
   }
 }
 
@@ -148,13 +110,15 @@ std::shared_ptr<BrowserObject> QtBrowserObject::Application() {
   return shared_from_this();
 }
 
+// Asking whether the window is shown, or where it is, builds no window that was never told to.
 bool QtBrowserObject::Visible() const {
   checkLive();
-  if (const Change* c = unseen(Member::Visible)) return c->value != 0;
-  return window_ != nullptr && window_->isVisible();
+  if (const Change* c = unseen(BrowserSetting::Visible)) return c->value.toBool();
+  const BrowserObjectWindow* window = window_.ifMade();
+  return window != nullptr && window->get(BrowserSetting::Visible).toBool();
 }
 
-void QtBrowserObject::setVisible(bool visible) { change({Member::Visible, visible}); }
+void QtBrowserObject::setVisible(bool visible) { change(BrowserSetting::Visible, visible); }
 
 void QtBrowserObject::Navigate(const std::string& url) {
   checkLive();
@@ -162,97 +126,55 @@ void QtBrowserObject::Navigate(const std::string& url) {
   if (!target.isValid()) {
     throw PlatformError(kErrInvalidProcedureCall, "Invalid procedure call or argument");
   }
-  change({Member::Address, 0, target});
+  change(BrowserSetting::Address, target);
 }
 
 std::string QtBrowserObject::LocationURL() const {
   checkLive();
-  if (const Change* c = unseen(Member::Address)) return c->address.toString().toStdString();
-  return window_ != nullptr ? window_->location().toString().toStdString() : std::string();
+  const Change* c = unseen(BrowserSetting::Address);
+  const BrowserObjectWindow* window = window_.ifMade();
+  if (c == nullptr && window == nullptr) return {};
+  const QVariant address = c != nullptr ? c->value : window->get(BrowserSetting::Address);
+  return address.toUrl().toString().toStdString();
 }
 
-int QtBrowserObject::Width() const {
-  checkLive();
-  const Change* c = unseen(Member::Width);
-  return c != nullptr ? c->value : window()->outerGeometry().width();
-}
+int QtBrowserObject::Width() const { return read(BrowserSetting::Width).toInt(); }
 
 void QtBrowserObject::setWidth(const Length& pixels) {
   checkLive();
-  change({Member::Width, sizeInPixels(pixels)});
+  change(BrowserSetting::Width, sizeInPixels(pixels));
 }
 
-int QtBrowserObject::Height() const {
-  checkLive();
-  const Change* c = unseen(Member::Height);
-  return c != nullptr ? c->value : window()->outerGeometry().height();
-}
+int QtBrowserObject::Height() const { return read(BrowserSetting::Height).toInt(); }
 
 void QtBrowserObject::setHeight(const Length& pixels) {
   checkLive();
-  change({Member::Height, sizeInPixels(pixels)});
+  change(BrowserSetting::Height, sizeInPixels(pixels));
 }
 
-int QtBrowserObject::Top() const {
-  checkLive();
-  const Change* c = unseen(Member::Top);
-  return c != nullptr ? c->value : window()->outerGeometry().top();
-}
+int QtBrowserObject::Top() const { return read(BrowserSetting::Top).toInt(); }
 
 void QtBrowserObject::setTop(const Length& pixels) {
   checkLive();
-  change({Member::Top, LengthToPixels(pixels)});
+  change(BrowserSetting::Top, LengthToPixels(pixels));
 }
 
-int QtBrowserObject::Left() const {
-  checkLive();
-  const Change* c = unseen(Member::Left);
-  return c != nullptr ? c->value : window()->outerGeometry().left();
-}
+int QtBrowserObject::Left() const { return read(BrowserSetting::Left).toInt(); }
 
 void QtBrowserObject::setLeft(const Length& pixels) {
   checkLive();
-  change({Member::Left, LengthToPixels(pixels)});
+  change(BrowserSetting::Left, LengthToPixels(pixels));
 }
 
-bool QtBrowserObject::FullScreen() const {
-  checkLive();
-  const Change* c = unseen(Member::FullScreen);
-  return c != nullptr ? c->value != 0 : window()->isFullScreen();
-}
-
-void QtBrowserObject::setFullScreen(bool on) { change({Member::FullScreen, on}); }
-
-bool QtBrowserObject::MenuBar() const {
-  checkLive();
-  const Change* c = unseen(Member::MenuBar);
-  return c != nullptr ? c->value != 0 : window()->menuBarShown();
-}
-
-void QtBrowserObject::setMenuBar(bool on) { change({Member::MenuBar, on}); }
-
-bool QtBrowserObject::ToolBar() const {
-  checkLive();
-  const Change* c = unseen(Member::ToolBar);
-  return c != nullptr ? c->value != 0 : window()->toolBarShown();
-}
-
-void QtBrowserObject::setToolBar(bool on) { change({Member::ToolBar, on}); }
-
-bool QtBrowserObject::StatusBar() const {
-  checkLive();
-  const Change* c = unseen(Member::StatusBar);
-  return c != nullptr ? c->value != 0 : window()->statusBarShown();
-}
-
-void QtBrowserObject::setStatusBar(bool on) { change({Member::StatusBar, on}); }
-
-bool QtBrowserObject::Resizable() const {
-  checkLive();
-  const Change* c = unseen(Member::Resizable);
-  return c != nullptr ? c->value != 0 : window()->isResizable();
-}
-
-void QtBrowserObject::setResizable(bool on) { change({Member::Resizable, on}); }
+bool QtBrowserObject::FullScreen() const { return read(BrowserSetting::FullScreen).toBool(); }
+void QtBrowserObject::setFullScreen(bool on) { change(BrowserSetting::FullScreen, on); }
+bool QtBrowserObject::MenuBar() const { return read(BrowserSetting::MenuBar).toBool(); }
+void QtBrowserObject::setMenuBar(bool on) { change(BrowserSetting::MenuBar, on); }
+bool QtBrowserObject::ToolBar() const { return read(BrowserSetting::ToolBar).toBool(); }
+void QtBrowserObject::setToolBar(bool on) { change(BrowserSetting::ToolBar, on); }
+bool QtBrowserObject::StatusBar() const { return read(BrowserSetting::StatusBar).toBool(); }
+void QtBrowserObject::setStatusBar(bool on) { change(BrowserSetting::StatusBar, on); }
+bool QtBrowserObject::Resizable() const { return read(BrowserSetting::Resizable).toBool(); }
+void QtBrowserObject::setResizable(bool on) { change(BrowserSetting::Resizable, on); }
 
 }  // namespace brisklet::platform::qt

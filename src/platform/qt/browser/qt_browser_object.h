@@ -1,29 +1,33 @@
 #pragma once
 
-#include <QPointer>
-#include <QUrl>
+#include <QVariant>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/browser.h"
+#include "platform/made_on_first_use.h"
+#include "platform/qt/browser/web_engine.h"
 
 namespace brisklet::platform::qt {
-
-class BrowserWindow;
 
 // An "InternetExplorer.Application" object on Qt WebEngine: a hidden top-level browser window
 // until made visible. When the window is closed the object is gone and every call throws
 // PlatformError(kErrObjectGone). Make it with std::make_shared; Application() hands out the same
 // object.
 //
+// The generator window makes its demonstration browser while it loads, before it is on the
+// screen; loading the web engine then would hold the window back by as long as the engine takes
+// to load. So making the object loads nothing: its first call loads the engine (web_engine.h),
+// and when the engine cannot be loaded, that call and every later one throw
+// PlatformError(kErrCannotCreateObject).
+//
 // Nothing a caller does to the window can reach the screen before the event loop runs again, and
 // building the window, showing it and laying it out again for every size and bar costs several
 // milliseconds. So the object keeps what callers set and hands it all to the window, in the order
 // it was set (except that it is shown or hidden last), when the event loop next runs, building the
-// window then if need be; reads answer
-// with what was set, so every caller sees its own values at once. A value that is refused is
-// still refused at the call.
+// window then if need be; reads answer with what was set, so every caller sees its own values at
+// once. A value that is refused is still refused at the call.
 class QtBrowserObject final : public BrowserObject,
                               public std::enable_shared_from_this<QtBrowserObject> {
  public:
@@ -61,41 +65,31 @@ class QtBrowserObject final : public BrowserObject,
   bool Resizable() const override;
   void setResizable(bool on) override;
 
-  // The window behind the object, built now if need be, for tests and screenshots; nullptr once
-  // it is gone. It shows what was set once the event loop has run.
+  // Whether the window behind the object has been built.
+  bool made() const { return window_.made(); }
+  // The window behind the object, built now if need be, for tests and screenshots of programs
+  // that link the engine; nullptr once it is gone. It shows what was set once the event loop has
+  // run.
   BrowserWindow* window() const;
 
  private:
-  enum class Member {
-    Visible,
-    Address,
-    Width,
-    Height,
-    Top,
-    Left,
-    FullScreen,
-    MenuBar,
-    ToolBar,
-    StatusBar,
-    Resizable
-  };
   // One setting a caller made that the window has not seen yet.
   struct Change {
-    Member member;
-    int value = 0;
-    QUrl address;
+    BrowserSetting setting;
+    QVariant value;
   };
 
   bool gone() const;
+  // Loads the engine if need be, and checks that the window is still there.
   void checkLive() const;
-  // The last value set of member that the window has not seen yet.
-  const Change* unseen(Member member) const;
-  void change(Change change);
+  // The last value set that the window has not seen yet, else nullptr.
+  const Change* unseen(BrowserSetting setting) const;
+  // What was last set, else what the window shows.
+  QVariant read(BrowserSetting setting) const;
+  void change(BrowserSetting setting, QVariant value);
   void realise();
-  void apply(BrowserWindow& window, const Change& change);
 
-  mutable QPointer<BrowserWindow> window_;
-  mutable bool built_ = false;
+  MadeOnFirstUse<BrowserObjectWindow> window_;
   // In the order they were made: the window goes through them as if each had reached it at once.
   std::vector<Change> changes_;
 };
