@@ -133,7 +133,12 @@ def use_both_windows(session, texts):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--binary", required=True)
-    parser.add_argument("--builtin-texts", required=True)
+    parser.add_argument(
+        "--builtin-texts",
+        required=True,
+        metavar="PROGRAM",
+        help="the test program that prints the built-in texts as JSON",
+    )
     parser.add_argument("--outdir", required=True)
     args = parser.parse_args()
     os.makedirs(args.outdir, exist_ok=True)

@@ -9,6 +9,7 @@ screenshot in the output folder. Every wait is bounded and every process started
 """
 
 import argparse
+import json
 import os
 import re
 import select
@@ -155,16 +156,13 @@ def start_xvfb():
         os.close(read_end)
 
 
-def built_in_texts(source):
-    text = open(source, encoding="utf-8").read()
-
-    def value(name):
-        match = re.search(name + r'\s*=\s*"([^"]*)"', text)
-        if not match:
-            raise RuntimeError(f"{name} not found in {source}")
-        return match.group(1)
-
-    return value("AuthorCredit"), value("SiteAddress")
+def built_in_texts(program):
+    """The author credit and the site address, as the program was built with them."""
+    printed = subprocess.run(
+        [program], capture_output=True, check=True, text=True, timeout=STEP_TIMEOUT
+    ).stdout
+    texts = json.loads(printed)
+    return texts["AuthorCredit"], texts["SiteAddress"]
 
 
 def worked_example_script(author, site):
@@ -463,7 +461,12 @@ CASES = {
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--binary", required=True)
-    parser.add_argument("--builtin-texts", required=True)
+    parser.add_argument(
+        "--builtin-texts",
+        required=True,
+        metavar="PROGRAM",
+        help="the test program that prints the built-in texts as JSON",
+    )
     parser.add_argument("--outdir", required=True)
     parser.add_argument("cases", nargs="*", default=list(CASES))
     args = parser.parse_args()
