@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct GenerateCase {
   std::optional<Field> focus;
   std::function<void(GenSettings&)> refilled;  // what Generate writes back, on the record as set
 };
+
+void PrintTo(const GenerateCase& c, std::ostream* os) { *os << c.label; }
 
 class GenerateOnARecord : public ::testing::TestWithParam<GenerateCase> {};
 
