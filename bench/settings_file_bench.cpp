@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "cli/settings_file.h"
+#include "generator/settings_file.h"
 
 namespace {
 
@@ -24,9 +24,9 @@ void BM_ReadSettingsText(benchmark::State& state) {
   const std::string text = manyKeys(state.range(0));
   for (auto _ : state) {
     try {
-      benchmark::DoNotOptimize(brisklet::cli::ReadSettingsText(text, "many.json", {}));
+      benchmark::DoNotOptimize(brisklet::generator::ReadSettingsText(text, "many.json", {}));
       state.SkipWithError("a file of unknown keys was accepted");
-    } catch (const brisklet::cli::SettingsFileError& error) {
+    } catch (const brisklet::generator::SettingsFileError& error) {
       benchmark::DoNotOptimize(error.what());
     }
   }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "windows/closers/closer_texts.h"
+#include "generator/closer_texts.h"
 
 namespace brisklet::fuzz {
 namespace {
@@ -17,8 +17,8 @@ constexpr std::string_view kAssignment = "var StayAlive = ";
 constexpr std::string_view kAfterAnswer = "; // Number of seconds to keep window open";
 
 void checkTimerScript(std::string_view answer) {
-  const std::string script = windows::closers::TimerScript(answer);
-  const std::string frame = windows::closers::TimerScript("");
+  const std::string script = generator::TimerScript(answer);
+  const std::string frame = generator::TimerScript("");
   const std::size_t at = frame.find(kAssignment);
   Require(at != std::string::npos, "the script assigns StayAlive");
   const std::size_t cut = at + kAssignment.size();

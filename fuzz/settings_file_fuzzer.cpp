@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/settings_file.h"
 #include "fuzz_support.h"
+#include "generator/settings_file.h"
 
 namespace brisklet::fuzz {
 namespace {
@@ -33,10 +33,10 @@ bool nlohmannAccepts(std::string_view text) {
 
 void checkSettingsText(std::string_view text) {
   const bool valid = nlohmannAccepts(text);
-  cli::GenSettings settings;
+  generator::GenSettings settings;
   try {
-    settings = cli::ReadSettingsText(text, "fuzz.json", {});
-  } catch (const cli::SettingsFileError& error) {
+    settings = generator::ReadSettingsText(text, "fuzz.json", {});
+  } catch (const generator::SettingsFileError& error) {
     const std::string_view message = error.what();
     Require(message.starts_with("fuzz.json:"), "a refusal names the file");
     // Bad JSON is named with its line and column ("fuzz.json:L:C: not valid JSON: ..."); any
@@ -60,11 +60,11 @@ void checkSettingsText(std::string_view text) {
   }
   std::string written;
   try {
-    written = cli::WriteSettingsText(settings);
-  } catch (const cli::SettingsFileError&) {
+    written = generator::WriteSettingsText(settings);
+  } catch (const generator::SettingsFileError&) {
     return;  // a text that is not UTF-8 cannot go into JSON
   }
-  Require(cli::ReadSettingsText(written, "again.json", {}) == settings,
+  Require(generator::ReadSettingsText(written, "again.json", {}) == settings,
           "the settings written read back the same");
 }
 

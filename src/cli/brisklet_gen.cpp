@@ -3,13 +3,16 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "cli/check_helper.h"
 #include "cli/command_line.h"
-#include "cli/generation.h"
 #include "cli/modern_output.h"
 #include "cli/output_file.h"
-#include "cli/settings_file.h"
+#include "generator/closer_texts.h"
+#include "generator/generation.h"
+#include "generator/settings_file.h"
 
 namespace brisklet::cli {
 
@@ -28,7 +31,7 @@ std::string withLineFeeds(const std::string& text) {
 }
 
 // Each text as the window writes it, followed by one line end.
-std::string codeText(const GenRequest& request, const Generation& generation) {
+std::string codeText(const GenRequest& request, const generator::Generation& generation) {
   std::string text;
   if (request.Emit == EmitChoice::Script || request.Emit == EmitChoice::Both) {
     text += generation.Script;
@@ -102,8 +105,8 @@ int RunBriskletGen(const std::vector<std::string>& args, std::ostream& out, std:
   if (request.PrintSettings) {
     std::string settings;
     try {
-      settings = WriteSettingsText(request.Settings);
-    } catch (const SettingsFileError& error) {
+      settings = generator::WriteSettingsText(request.Settings);
+    } catch (const generator::SettingsFileError& error) {
       err << "brisklet-gen: " << error.what() << '\n';
       return kExitUsage;
     }
@@ -111,13 +114,22 @@ int RunBriskletGen(const std::vector<std::string>& args, std::ostream& out, std:
   }
 
   if (request.CheckForms) {
-    std::vector<generator::LaunchMode> forms = *request.CheckForms;
-    if (modern && std::erase(forms, generator::LaunchMode::OnUnload) > 0) {
-      err << generator::ModernUnloadMessage() << '\n';
+    // A form the profile writes no code for is left out, and said once.
+    std::vector<generator::LaunchMode> forms;
+    std::optional<std::string> refusal;
+    for (const generator::LaunchMode mode : *request.CheckForms) {
+      if (auto refused = generator::LaunchFormRefusal(request.Settings.Profile, mode)) {
+        refusal = std::move(refused);
+      } else {
+        forms.push_back(mode);
+      }
+    }
+    if (refusal) {
+      err << *refusal << '\n';
       if (forms.empty()) return kExitRefused;
       request.Settings.Launch = forms.front();
     }
-    const Generation generation = Generate(request.Settings);
+    const generator::Generation generation = generator::Generate(request.Settings);
     report(err, generation.Messages);
     if (generation.Refused) return kExitRefused;
     // The sandbox is Qt WebEngine's: a check in the machine's browsers alone does not meet it.
@@ -145,18 +157,18 @@ int RunBriskletGen(const std::vector<std::string>& args, std::ostream& out, std:
 
   std::string text;
   if (request.Emit == EmitChoice::Closer) {
-    switch (JudgeSeconds(request.Seconds)) {
-      case SecondsVerdict::NotANumber:
+    switch (generator::JudgeSeconds(request.Seconds)) {
+      case generator::SecondsVerdict::NotANumber:
         err << "brisklet-gen: --seconds: \"" << request.Seconds << "\" is not a number\n"
             << "Run 'brisklet-gen --help' for the options.\n";
         return kExitUsage;
-      case SecondsVerdict::NotPositive:
-        err << NotPositiveMessage() << '\n';
+      case generator::SecondsVerdict::NotPositive:
+        err << generator::NotPositiveMessage() << '\n';
         return kExitRefused;
-      case SecondsVerdict::TooLong:
-        err << TooLongMessage() << '\n';
+      case generator::SecondsVerdict::TooLong:
+        err << generator::TooLongMessage() << '\n';
         return kExitRefused;
-      case SecondsVerdict::Accepted:
+      case generator::SecondsVerdict::Accepted:
         break;
     }
     if (!modern) {
@@ -169,18 +181,19 @@ int RunBriskletGen(const std::vector<std::string>& args, std::ostream& out, std:
       if (request.ExternalPath && !writeExternal(generator::BuildModernCloserSource())) {
         return kExitOutput;
       }
-      text = ModernCloserText(request.Closer, request.Seconds,
-                              PlacementFor(request.Settings, externalSource)) +
-             std::string(kCrLf);
+      text =
+          generator::ModernCloserText(ModernCloserFor(request.Closer), request.Seconds,
+                                      generator::PlacementFor(request.Settings, externalSource)) +
+          std::string(kCrLf);
     }
   } else {
-    Generation generation = Generate(request.Settings);
+    generator::Generation generation = generator::Generate(request.Settings);
     report(err, generation.Messages);
     if (generation.Refused) return kExitRefused;
     if (request.ExternalPath) {
       if (!writeExternal(generation.ScriptSource)) return kExitOutput;
       generation.Script = generator::BuildModernScriptElement(
-          generation.ScriptSource, PlacementFor(request.Settings, externalSource));
+          generation.ScriptSource, generator::PlacementFor(request.Settings, externalSource));
     }
     text = codeText(request, generation);
   }

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "cli/gen_request.h"
-#include "cli/settings_file.h"
+#include "generator/settings_file.h"
 
 extern char** environ;
 
@@ -71,7 +71,7 @@ std::string formList(const std::vector<generator::LaunchMode>& forms) {
   std::string list;
   for (generator::LaunchMode mode : forms) {
     if (!list.empty()) list += ",";
-    list += LaunchNameFor(mode);
+    list += generator::LaunchNameFor(mode);
   }
   return list;
 }
@@ -129,14 +129,15 @@ std::string CheckHelperPath() {
   return {};
 }
 
-int RunCheckHelper(const GenSettings& settings, const std::vector<generator::LaunchMode>& forms,
-                   const std::string& format, std::ostream& out, std::ostream& err,
-                   const std::string& policy, const std::string& engine) {
+int RunCheckHelper(const generator::GenSettings& settings,
+                   const std::vector<generator::LaunchMode>& forms, const std::string& format,
+                   std::ostream& out, std::ostream& err, const std::string& policy,
+                   const std::string& engine) {
   const std::string helper = CheckHelperPath();
   if (helper.empty())
     return cannotRun(err, "the engine check (" + std::string(kHelperName) +
                               ") is not installed beside this program");
-  const std::string input = WriteSettingsText(settings);
+  const std::string input = generator::WriteSettingsText(settings);
 
   int in[2], output[2], status[2], lifeline[2];
   if (::pipe2(in, O_CLOEXEC) != 0) return cannotRun(err, "no pipe to the engine check");

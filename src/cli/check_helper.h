@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/gen_settings.h"
+#include "generator/gen_settings.h"
 
 namespace brisklet::cli {
 
@@ -17,8 +17,9 @@ std::string CheckHelperPath();
 // its exit code (69 when it cannot be run or does not end normally).
 // `policy`, when not empty, is the Content-Security-Policy the check serves the page with;
 // `engine` is where it runs (--engine: qt, chromium, firefox, webkit or all).
-int RunCheckHelper(const GenSettings& settings, const std::vector<generator::LaunchMode>& forms,
-                   const std::string& format, std::ostream& out, std::ostream& err,
-                   const std::string& policy = {}, const std::string& engine = "qt");
+int RunCheckHelper(const generator::GenSettings& settings,
+                   const std::vector<generator::LaunchMode>& forms, const std::string& format,
+                   std::ostream& out, std::ostream& err, const std::string& policy = {},
+                   const std::string& engine = "qt");
 
 }  // namespace brisklet::cli

@@ -3,12 +3,11 @@
 #include <array>
 #include <stdexcept>
 
-#include "platform/conversions.h"
-#include "windows/closers/closer_texts.h"
+#include "generator/closer_texts.h"
 
 namespace brisklet::cli {
 
-namespace closers = windows::closers;
+namespace gen = brisklet::generator;
 
 namespace {
 
@@ -31,30 +30,18 @@ std::optional<CloserKind> CloserKindNamed(std::string_view name) {
   return std::nullopt;
 }
 
-SecondsVerdict JudgeSeconds(std::string_view answer) {
-  if (answer.empty() || !platform::IsNumeric(answer)) return SecondsVerdict::NotANumber;
-  const double seconds = platform::LeadingNumber(answer);
-  if (seconds > closers::kLongestStaySeconds) return SecondsVerdict::TooLong;
-  if (seconds > 0) return SecondsVerdict::Accepted;
-  return SecondsVerdict::NotPositive;
-}
-
-std::string_view NotPositiveMessage() { return closers::NotPositiveMessage(); }
-
-std::string_view TooLongMessage() { return closers::TooLongMessage(); }
-
 std::string CloserSnippet(CloserKind kind, std::string_view seconds) {
   switch (kind) {
     case CloserKind::Link:
-      return closers::LinkSnippet();
+      return gen::LinkSnippet();
     case CloserKind::Image:
-      return closers::ImageSnippet();
+      return gen::ImageSnippet();
     case CloserKind::Button:
-      return closers::ButtonSnippet();
+      return gen::ButtonSnippet();
     case CloserKind::Page:
-      return closers::AnywhereSnippet();
+      return gen::AnywhereSnippet();
     case CloserKind::Timer:
-      return closers::TimerScript(seconds);
+      return gen::TimerScript(seconds);
   }
   throw std::invalid_argument("CloserSnippet: not a CloserKind value");
 }

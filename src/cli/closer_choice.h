@@ -20,19 +20,8 @@ std::optional<CloserKind> CloserKindNamed(std::string_view name);
 // The timer's answer when none is given: the closers window's default answer.
 inline constexpr std::string_view kDefaultSeconds = "12";
 
-// What the closers window does with a timer answer.
-enum class SecondsVerdict {
-  Accepted,     // the timer script is written
-  NotANumber,   // the window does nothing at all (the command line calls it bad usage)
-  NotPositive,  // the window says NotPositiveMessage()
-  TooLong,      // more than a browser's setTimeout holds: the window says TooLongMessage()
-};
-SecondsVerdict JudgeSeconds(std::string_view answer);
-std::string_view NotPositiveMessage();
-std::string_view TooLongMessage();
-
 // The text the closers window writes into its text area for that box; the timer's answer goes
-// in as typed, so JudgeSeconds must have accepted it.
+// in as typed, so generator::JudgeSeconds must have accepted it.
 std::string CloserSnippet(CloserKind kind, std::string_view seconds);
 
 }  // namespace brisklet::cli

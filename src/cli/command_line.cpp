@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <map>
 
-#include "cli/settings_file.h"
+#include "generator/settings_file.h"
 
 #ifndef BRISKLET_VERSION
 #error "BRISKLET_VERSION must name the project's version"
@@ -71,16 +71,16 @@ class Options {
   GenRequest request() const {
     GenRequest request;
     if (settingsFile_->count()) {
-      request.Settings = ReadSettingsFile(settingsPath_, request.Settings);
+      request.Settings = generator::ReadSettingsFile(settingsPath_, request.Settings);
     }
-    for (const TextSetting& text : TextSettings()) {
+    for (const generator::TextSetting& text : generator::TextSettings()) {
       const auto& [option, value] = texts_.at(std::string(text.Name));
       if (option->count()) request.Settings.*text.Field = value;
     }
-    for (const FlagSetting& flag : FlagSettings()) {
+    for (const generator::FlagSetting& flag : generator::FlagSettings()) {
       if (flagOptions_.at(std::string(flag.Name))->count()) flag.of(request.Settings) = true;
     }
-    if (launchOption_->count()) request.Settings.Launch = *LaunchModeNamed(launch_);
+    if (launchOption_->count()) request.Settings.Launch = *generator::LaunchModeNamed(launch_);
     if (profileOption_->count()) {
       request.Settings.Profile = *generator::OutputProfileNamed(profile_);
     }
@@ -158,21 +158,20 @@ class Options {
                                     "read the settings from a JSON file; options given here "
                                     "win over it")
                         ->type_name("FILE");
-    for (const TextSetting& text : TextSettings()) {
+    for (const generator::TextSetting& text : generator::TextSettings()) {
       auto& [option, value] = texts_[std::string(text.Name)];
       option = app_.add_option("--" + std::string(text.Name), value,
                                std::string(kTextHelp.at(text.Name)))
                    ->type_name("TEXT");
     }
-    for (const FlagSetting& flag : FlagSettings()) {
+    for (const generator::FlagSetting& flag : generator::FlagSettings()) {
       flagOptions_[std::string(flag.Name)] =
           app_.add_flag("--" + std::string(flag.Name))
               ->description(std::string(kFlagHelp.at(flag.Name)));
     }
-    launchOption_ = app_.add_option("--launch", launch_,
-                                    "how the page starts the popup [link]")
+    launchOption_ = app_.add_option("--launch", launch_, "how the page starts the popup [link]")
                         ->type_name("FORM")
-                        ->check(CLI::IsMember(namesOf(LaunchNames())));
+                        ->check(CLI::IsMember(namesOf(generator::LaunchNames())));
     profileOption_ = app_.add_option("--profile", profile_,
                                      "the window's classic code, or modern code that runs under a "
                                      "strict Content-Security-Policy [classic]")
@@ -235,13 +234,13 @@ class Options {
     if (checkValue_.empty()) return std::vector<generator::LaunchMode>{launch};
     std::vector<generator::LaunchMode> forms;
     if (checkValue_ == "all") {
-      for (const LaunchName& name : LaunchNames()) forms.push_back(name.Mode);
+      for (const generator::LaunchName& name : generator::LaunchNames()) forms.push_back(name.Mode);
       return forms;
     }
     std::stringstream names(checkValue_);
     std::string name;
     while (std::getline(names, name, ',')) {
-      const auto mode = LaunchModeNamed(name);
+      const auto mode = generator::LaunchModeNamed(name);
       if (!mode) return std::nullopt;
       if (std::find(forms.begin(), forms.end(), *mode) == forms.end()) forms.push_back(*mode);
     }
@@ -332,7 +331,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   }
   try {
     parsed.Request = options.request();
-  } catch (const SettingsFileError& error) {
+  } catch (const generator::SettingsFileError& error) {
     parsed.ExitCode = kExitUsage;
     parsed.Err = usageError(error.what());
     return parsed;

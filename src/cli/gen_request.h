@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "cli/closer_choice.h"
-#include "cli/gen_settings.h"
+#include "generator/gen_settings.h"
 
 namespace brisklet::cli {
+
+// The command line fills the generator's settings record from its options and settings file.
+using generator::GenSettings;
 
 enum class EmitChoice { Script, Launch, Both, Closer };
 

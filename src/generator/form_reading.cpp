@@ -20,11 +20,15 @@ constexpr std::array<EmptyBoxDefault, 4> kEmptyBoxDefaults{{
 
 std::span<const EmptyBoxDefault> EmptyBoxDefaults() { return kEmptyBoxDefaults; }
 
-LaunchModeChoice ResolveLaunchMode(const PopupForm& form) {
+LaunchModeChoice ResolveLaunchMode(const std::function<bool(LaunchMode)>& isMarked) {
   for (const LaunchModeItem& item : LaunchModeItems()) {
-    if (form.isChecked(item.Mode)) return {item.Mode, false};
+    if (isMarked(item.Mode)) return {item.Mode, false};
   }
   return {LaunchMode::StandardLink, true};
+}
+
+LaunchModeChoice ResolveLaunchMode(const PopupForm& form) {
+  return ResolveLaunchMode([&](LaunchMode mode) { return form.isChecked(mode); });
 }
 
 PopupSettings ReadPopupSettings(const PopupForm& form) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -25,7 +26,9 @@ struct LaunchModeChoice {
   bool RestoreStandardLinkMark;
 };
 
-// The first item of LaunchModeItems() that carries a check mark; StandardLink when none does.
+// The first item of LaunchModeItems() that carries a check mark (`isMarked`, or the form's
+// isChecked); StandardLink when none does.
+LaunchModeChoice ResolveLaunchMode(const std::function<bool(LaunchMode)>& isMarked);
 LaunchModeChoice ResolveLaunchMode(const PopupForm& form);
 
 // Reads the window into a record; runs after the empty-box refill and ValidatePopupSettings, so

@@ -95,9 +95,15 @@ std::string_view ModernUnloadMessage() {
          "Choose Standard Link, Button Click or On Load.";
 }
 
-std::optional<std::string> ModernRefusal(const PopupSettings& settings) {
-  if (settings.Mode == LaunchMode::OnUnload) return std::string(ModernUnloadMessage());
+std::optional<std::string> LaunchFormRefusal(OutputProfile profile, LaunchMode mode) {
+  if (profile == OutputProfile::Modern && mode == LaunchMode::OnUnload) {
+    return std::string(ModernUnloadMessage());
+  }
   return std::nullopt;
+}
+
+std::optional<std::string> ModernRefusal(const PopupSettings& settings) {
+  return LaunchFormRefusal(OutputProfile::Modern, settings.Mode);
 }
 
 std::string HtmlAttributeText(std::string_view text) {

@@ -40,8 +40,11 @@ struct ScriptPlacement {
 bool IsNonceText(std::string_view nonce);
 std::string_view NonceMessage();
 
-// Why these settings have no modern form, or nothing when they have one. The unload form is
-// refused: browsers open no window while a page unloads.
+// Why the profile writes no code for this launch form, or nothing when it writes one: the
+// modern code refuses the unload form, since browsers open no window while a page unloads; the
+// classic code has every form. The one place that rule is decided.
+std::optional<std::string> LaunchFormRefusal(OutputProfile profile, LaunchMode mode);
+// LaunchFormRefusal of the modern profile for the settings' launch form.
 std::optional<std::string> ModernRefusal(const PopupSettings& settings);
 std::string_view ModernUnloadMessage();
 

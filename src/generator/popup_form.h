@@ -25,14 +25,13 @@ enum class Option {
   Dependent,
 };
 
-// The generator window as the checks and the reading of the settings see it: they speak of
-// fields, options and launch modes, so the rules, their messages and their order stay in this
-// module and the window alone knows which control holds each.
+// The options as the checks and the reading of the settings see them: they speak of fields,
+// options and launch modes, so the rules, their messages and their order stay in this module.
+// Generate hands them the settings record through it (generation.cpp); no front end implements
+// it, each fills the record instead.
 //
-// Exceptions: ValidatePopupSettings and ReadPopupSettings catch nothing. requestFocus must not
-// throw for a platform failure (Generate has already disabled the box, so the request always
-// fails there): the window's implementation passes over its own failure. Any other exception
-// leaves the check or the read where it happened.
+// Exceptions: ValidatePopupSettings and ReadPopupSettings catch nothing; an exception leaves the
+// check or the read where it happened.
 class PopupForm {
  public:
   virtual ~PopupForm() = default;
@@ -50,10 +49,11 @@ class PopupForm {
   // The launch mode's menu item carries a check mark.
   virtual bool isChecked(LaunchMode mode) const = 0;
 
-  // A modal message box with only an OK button, titled with the application's title; returns
-  // when the user has pressed OK.
+  // A message for the user, in the order the checks give them: the window shows each in a
+  // modal message box with only an OK button.
   virtual void showMessage(const std::string& text) = 0;
 
+  // The check asks for the focus in the field's box, after its message.
   virtual void requestFocus(Field field) = 0;
 };
 

@@ -8,14 +8,14 @@
 #include <functional>
 
 #include "../generator/designer_defaults.h"
+#include "generator/closer_texts.h"
 #include "generator/launch_code.h"
 #include "generator/popup_script.h"
 #include "process_run.h"
-#include "windows/closers/closer_texts.h"
 
 namespace brisklet::cli {
 
-namespace closers = windows::closers;
+namespace closers = generator;
 namespace {
 
 namespace gen = brisklet::generator;

@@ -1,5 +1,5 @@
 // Settings files: what they may hold, and what a user is told when a file cannot be used.
-#include "cli/settings_file.h"
+#include "generator/settings_file.h"
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace brisklet::cli {
+namespace brisklet::generator {
 namespace {
 
 using ::testing::HasSubstr;
@@ -165,4 +165,4 @@ TEST(SettingsFile, TextsThatAreNotUtf8CannotBePrinted) {
 }
 
 }  // namespace
-}  // namespace brisklet::cli
+}  // namespace brisklet::generator

@@ -12,14 +12,14 @@
 #include "../generator/designer_defaults.h"
 #include "engine/engine_harness.h"
 #include "engine/view/view_input_driver.h"
+#include "generator/closer_texts.h"
 #include "generator/launch_code.h"
 #include "generator/modern_profile.h"
 #include "generator/popup_script.h"
-#include "windows/closers/closer_texts.h"
 
 namespace brisklet::engine {
 
-namespace closers = windows::closers;
+namespace closers = generator;
 namespace {
 
 using generator::LaunchMode;

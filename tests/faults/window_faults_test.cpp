@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "expected_instructions.h"
+#include "generator/closer_texts.h"
 #include "generator_window_fixture.h"
 #include "platform/platform_error.h"
 #include "support/press.h"
-#include "windows/closers/closer_texts.h"
 #include "windows/closers/davuvirav.h"
 
 namespace brisklet::windows::generator {
@@ -100,7 +100,7 @@ TEST_F(WindowFaultsTest, MegabyteTimerAnswerAndTextAreaAreCopiedUnchanged) {
   inputBox.answers.push_back(answer);
   closersWindow.form().checkBox("chkCloseTimer").setValue(1);
   const std::string script = closersWindow.form().textBox("txtHTML1").Text();
-  EXPECT_TRUE(script == closers::TimerScript(answer));
+  EXPECT_TRUE(script == brisklet::generator::TimerScript(answer));
 
   support::Press(closersWindow.form(), "cmdCopyCode1");
   ASSERT_EQ(clipboard.texts.size(), 1u);

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/gen_settings.h"
+#include "generator/gen_settings.h"
 
 namespace brisklet::cli {
 
@@ -74,7 +74,7 @@ Json measureJson(const engine::LaunchReport& report) {
 
 void formText(const FormCheck& form, const std::string& policy, bool modern, std::string& text) {
   const engine::LaunchReport& report = form.Report;
-  text += "Launch form " + std::string(LaunchNameFor(form.Mode)) + " (" + form.Trigger +
+  text += "Launch form " + std::string(generator::LaunchNameFor(form.Mode)) + " (" + form.Trigger +
           "): " + form.Outcome + "\n";
   if (!report.Failure.empty())
     text += "  the check could not be completed: " + report.Failure + "\n";
@@ -192,7 +192,7 @@ Json formJson(const FormCheck& form) {
              {"width", form.Asked->Width},
              {"height", form.Asked->Height}};
   }
-  return {{"launch", LaunchNameFor(form.Mode)},
+  return {{"launch", generator::LaunchNameFor(form.Mode)},
           {"trigger", form.Trigger},
           {"outcome", form.Outcome},
           {"popup", form.OpenedPopup()},
@@ -230,7 +230,7 @@ std::string CheckReportText(const EngineCheck& check) {
     text += "Features: " + check.FeaturesNote + "\n";
   } else {
     text += "Features asked for, each run again without it on the " +
-            std::string(LaunchNameFor(check.FeaturesJudgedOn)) + " form:\n";
+            std::string(generator::LaunchNameFor(check.FeaturesJudgedOn)) + " form:\n";
     for (const FeatureJudgement& feature : check.Features) {
       if (feature.NotPassed) {
         text += "  " + feature.Feature + ": not in the features window.open was given\n";
@@ -276,7 +276,8 @@ std::string CheckReportJson(const EngineCheck& check) {
   return checkJson(check).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-std::string EnginesReportText(const std::vector<EngineRun>& runs, const GenSettings& settings) {
+std::string EnginesReportText(const std::vector<EngineRun>& runs,
+                              const generator::GenSettings& settings) {
   std::string text;
   for (const EngineRun& run : runs) {
     text += "== " + run.Name + "\n";
@@ -293,7 +294,8 @@ std::string EnginesReportText(const std::vector<EngineRun>& runs, const GenSetti
   return text;
 }
 
-std::string EnginesReportJson(const std::vector<EngineRun>& runs, const GenSettings& settings) {
+std::string EnginesReportJson(const std::vector<EngineRun>& runs,
+                              const generator::GenSettings& settings) {
   Json engines = Json::array();
   for (const EngineRun& run : runs) {
     engines.push_back({{"name", run.Name},

@@ -15,7 +15,9 @@ std::string CheckReportJson(const EngineCheck& check);
 // then where they disagree and what the features meet. The JSON holds {"engines": [{"name",
 // "report", "failure"}, ...], "disagreements": [...], "lint": [...]}.
 // `settings` are the ones checked, for the lint of their features (FeaturesLint).
-std::string EnginesReportText(const std::vector<EngineRun>& runs, const GenSettings& settings);
-std::string EnginesReportJson(const std::vector<EngineRun>& runs, const GenSettings& settings);
+std::string EnginesReportText(const std::vector<EngineRun>& runs,
+                              const generator::GenSettings& settings);
+std::string EnginesReportJson(const std::vector<EngineRun>& runs,
+                              const generator::GenSettings& settings);
 
 }  // namespace brisklet::cli

@@ -1,6 +1,6 @@
 #include "cli/check/engine_check.h"
 
-#include "cli/generation.h"
+#include "generator/generation.h"
 
 namespace brisklet::cli {
 
@@ -44,17 +44,17 @@ constexpr char kScriptPath[] = "/popup.js";
 
 // How the code reaches the page: the classic block inline; the modern script inline with the
 // settings' nonce when they give one, otherwise as a file of the page's own site.
-std::string placementOf(const GenSettings& settings) {
+std::string placementOf(const gen::GenSettings& settings) {
   if (settings.Profile == gen::OutputProfile::Classic) return "the script block inline";
   if (!settings.Nonce.empty()) return "the script inline with its nonce";
   return std::string("the script as a file of the page's site (") + kScriptPath + ")";
 }
 
-FormCheck launch(const GenSettings& settings, gen::LaunchMode mode, engine::LaunchRunner& harness,
-                 const std::string& policy) {
-  GenSettings asked = settings;
+FormCheck launch(const gen::GenSettings& settings, gen::LaunchMode mode,
+                 engine::LaunchRunner& harness, const std::string& policy) {
+  gen::GenSettings asked = settings;
   asked.Launch = mode;
-  const Generation generation = Generate(asked);
+  const gen::Generation generation = gen::Generate(asked);
   engine::LaunchRequest request;
   request.ScriptBlock = generation.Script;
   request.LaunchSnippet = generation.LaunchCode;
@@ -99,8 +99,8 @@ std::string signature(const FormCheck& check, bool random) {
   return text;
 }
 
-void judgeFeatures(const GenSettings& settings, EngineCheck& result, engine::LaunchRunner& harness,
-                   const std::string& policy) {
+void judgeFeatures(const gen::GenSettings& settings, EngineCheck& result,
+                   engine::LaunchRunner& harness, const std::string& policy) {
   const FormCheck* opened = nullptr;
   for (const FormCheck& form : result.Forms) {
     if (form.OpenedWindow()) {
@@ -108,8 +108,8 @@ void judgeFeatures(const GenSettings& settings, EngineCheck& result, engine::Lau
       break;
     }
   }
-  std::vector<const FlagSetting*> asked;
-  for (const FlagSetting& flag : FlagSettings()) {
+  std::vector<const gen::FlagSetting*> asked;
+  for (const gen::FlagSetting& flag : gen::FlagSettings()) {
     const bool feature = flag.Feature != nullptr || flag.Name == "fullscreen";
     if (feature && flag.of(settings)) asked.push_back(&flag);
   }
@@ -125,14 +125,14 @@ void judgeFeatures(const GenSettings& settings, EngineCheck& result, engine::Lau
   const std::string passed = opened->Report.OpenCalls.empty()
                                  ? std::string()
                                  : "," + opened->Report.OpenCalls.front().Features + ",";
-  for (const FlagSetting* flag : asked) {
+  for (const gen::FlagSetting* flag : asked) {
     const std::string name(flag->Name);
     const std::string token = name == "fullscreen" ? "," + name + "," : "," + name + "=yes,";
     if (passed.find(token) == std::string::npos) {
       result.Features.push_back({name, true, "", "", true});
       continue;
     }
-    GenSettings without = settings;
+    gen::GenSettings without = settings;
     flag->of(without) = false;
     const FormCheck other = launch(without, opened->Mode, harness, policy);
     FeatureJudgement judgement;
@@ -189,8 +189,9 @@ std::string DescribeWindow(const FormCheck& check) {
          ", top " + std::to_string(check.Got->ScreenY);
 }
 
-EngineCheck RunEngineCheck(const GenSettings& settings, const std::vector<gen::LaunchMode>& forms,
-                           engine::LaunchRunner& harness, const std::string& policy) {
+EngineCheck RunEngineCheck(const gen::GenSettings& settings,
+                           const std::vector<gen::LaunchMode>& forms, engine::LaunchRunner& harness,
+                           const std::string& policy) {
   EngineCheck result;
   result.Policy = policy;
   result.Profile = gen::OutputProfileName(settings.Profile);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/gen_settings.h"
 #include "engine/engine_harness.h"
+#include "generator/gen_settings.h"
 
 namespace brisklet::cli {
 
@@ -68,7 +68,7 @@ struct EngineCheck {
 // once more per feature asked for. The settings must pass the window's checks.
 // `policy`, when not empty, is served as the pages' Content-Security-Policy header; what it
 // blocked is in each form's report (PolicyViolations).
-EngineCheck RunEngineCheck(const GenSettings& settings,
+EngineCheck RunEngineCheck(const generator::GenSettings& settings,
                            const std::vector<generator::LaunchMode>& forms,
                            engine::LaunchRunner& harness, const std::string& policy = {});
 

@@ -31,7 +31,7 @@ std::unique_ptr<engine::BrowserDriver> driverFor(const std::string& engine) {
   return nullptr;
 }
 
-EngineRun runBrowser(const std::string& name, const GenSettings& settings,
+EngineRun runBrowser(const std::string& name, const generator::GenSettings& settings,
                      const std::vector<generator::LaunchMode>& forms, const std::string& policy) {
   EngineRun run;
   run.Name = name;
@@ -79,7 +79,7 @@ std::vector<std::string> EnginesAsked(const std::string& value) {
 }
 
 std::vector<EngineRun> RunEngines(const std::vector<std::string>& engines,
-                                  const GenSettings& settings,
+                                  const generator::GenSettings& settings,
                                   const std::vector<generator::LaunchMode>& forms,
                                   const std::string& policy,
                                   const std::function<EngineCheck()>& runQt) {
@@ -121,7 +121,7 @@ std::vector<std::string> Disagreements(const std::vector<EngineRun>& runs) {
   };
   const std::vector<FormCheck>& forms = ran.front()->Check->Forms;
   for (std::size_t i = 0; i < forms.size(); ++i) {
-    line(std::string(LaunchNameFor(forms[i].Mode)), [i](const EngineCheck& check) {
+    line(std::string(generator::LaunchNameFor(forms[i].Mode)), [i](const EngineCheck& check) {
       return i < check.Forms.size() ? sizeOf(check.Forms[i]) : std::string("not run");
     });
   }
@@ -154,7 +154,7 @@ std::string enginesWhere(const std::vector<EngineRun>& runs,
 }  // namespace
 
 std::vector<std::string> FeaturesLint(const std::vector<EngineRun>& runs,
-                                      const GenSettings& settings) {
+                                      const generator::GenSettings& settings) {
   std::vector<std::string> lines;
   const EngineRun* first = nullptr;
   for (const EngineRun& run : runs) {
@@ -172,7 +172,7 @@ std::vector<std::string> FeaturesLint(const std::vector<EngineRun>& runs,
   }
   std::string bars;
   bool everyBar = true;
-  for (const FlagSetting& flag : FlagSettings()) {
+  for (const generator::FlagSetting& flag : generator::FlagSettings()) {
     if (flag.Feature == nullptr) continue;
     const std::string name(flag.Name);
     if (name == "directories" || name == "dependent") continue;
@@ -183,7 +183,7 @@ std::vector<std::string> FeaturesLint(const std::vector<EngineRun>& runs,
     }
   }
   for (std::size_t i = 0; i < first->Check->Forms.size(); ++i) {
-    const std::string form(LaunchNameFor(first->Check->Forms[i].Mode));
+    const std::string form(generator::LaunchNameFor(first->Check->Forms[i].Mode));
     const auto outcome = [i](const std::string& wanted) {
       return [i, wanted](const EngineCheck& check) {
         return i < check.Forms.size() && check.Forms[i].Outcome == wanted;

@@ -30,7 +30,7 @@ struct EngineRun {
 // Runs the check in every engine named, the browsers each on a thread of its own and all at
 // once, Qt WebEngine through `runQt` on the calling thread meanwhile; answers in the order named.
 std::vector<EngineRun> RunEngines(const std::vector<std::string>& engines,
-                                  const GenSettings& settings,
+                                  const generator::GenSettings& settings,
                                   const std::vector<generator::LaunchMode>& forms,
                                   const std::string& policy,
                                   const std::function<EngineCheck()>& runQt);
@@ -44,6 +44,6 @@ std::vector<std::string> Disagreements(const std::vector<EngineRun>& runs);
 // without each), the forms an engine blocked or never opened, and a form an engine opened as a
 // tab, with every bar ticked ("location, menubar, ... ticked: chromium, firefox open a tab").
 std::vector<std::string> FeaturesLint(const std::vector<EngineRun>& runs,
-                                      const GenSettings& settings);
+                                      const generator::GenSettings& settings);
 
 }  // namespace brisklet::cli

@@ -30,8 +30,8 @@
 
 #include "cli/check/check_report.h"
 #include "cli/check/engine_check.h"
-#include "cli/settings_file.h"
 #include "engine/view/view_input_driver.h"
+#include "generator/settings_file.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ std::optional<std::vector<brisklet::generator::LaunchMode>> formsNamed(const std
   std::stringstream names(list);
   std::string name;
   while (std::getline(names, name, ',')) {
-    const auto mode = cli::LaunchModeNamed(name);
+    const auto mode = brisklet::generator::LaunchModeNamed(name);
     if (!mode) return std::nullopt;
     forms.push_back(*mode);
   }
@@ -139,10 +139,10 @@ int main(int argc, char** argv) {
 
   std::ostringstream input;
   input << std::cin.rdbuf();
-  cli::GenSettings settings;
+  brisklet::generator::GenSettings settings;
   try {
-    settings = cli::ReadSettingsText(input.str(), "standard input", {});
-  } catch (const cli::SettingsFileError& error) {
+    settings = brisklet::generator::ReadSettingsText(input.str(), "standard input", {});
+  } catch (const brisklet::generator::SettingsFileError& error) {
     std::cerr << "brisklet-gen-check: " << error.what() << '\n';
     return kUsage;
   }

@@ -4,11 +4,10 @@
 #include <functional>
 #include <stdexcept>
 
-#include "platform/conversions.h"
+#include "generator/closer_texts.h"
 #include "platform/dialogs.h"
 #include "platform/platform_error.h"
 #include "resizer/resizer.h"
-#include "windows/closers/closer_texts.h"
 #include "windows/closers/davuvirav_design.h"
 
 namespace brisklet::windows::closers {
@@ -84,28 +83,28 @@ void Davuvirav::chkCloseWindow_Click() {
   const DavuviravControls& c = *controls_;
   fixedBoxClick(c.chkCloseWindow,
                 {c.chkClosewindowbtn, c.chkCloseTimer, c.chkWindowImage, c.chkWindowAnywhere},
-                &LinkInstruction, &LinkSnippet, gen::ModernCloser::Link);
+                &gen::LinkInstruction, &gen::LinkSnippet, gen::ModernCloser::Link);
 }
 
 void Davuvirav::chkClosewindowbtn_Click() {
   const DavuviravControls& c = *controls_;
   fixedBoxClick(c.chkClosewindowbtn,
                 {c.chkCloseWindow, c.chkCloseTimer, c.chkWindowImage, c.chkWindowAnywhere},
-                &ButtonInstruction, &ButtonSnippet, gen::ModernCloser::Button);
+                &gen::ButtonInstruction, &gen::ButtonSnippet, gen::ModernCloser::Button);
 }
 
 void Davuvirav::chkWindowImage_Click() {
   const DavuviravControls& c = *controls_;
   fixedBoxClick(c.chkWindowImage,
                 {c.chkClosewindowbtn, c.chkCloseTimer, c.chkCloseWindow, c.chkWindowAnywhere},
-                &ImageInstruction, &ImageSnippet, gen::ModernCloser::Image);
+                &gen::ImageInstruction, &gen::ImageSnippet, gen::ModernCloser::Image);
 }
 
 void Davuvirav::chkWindowAnywhere_Click() {
   const DavuviravControls& c = *controls_;
   fixedBoxClick(c.chkWindowAnywhere,
                 {c.chkClosewindowbtn, c.chkCloseTimer, c.chkCloseWindow, c.chkWindowImage},
-                &AnywhereInstruction, &AnywhereSnippet, gen::ModernCloser::Page);
+                &gen::AnywhereInstruction, &gen::AnywhereSnippet, gen::ModernCloser::Page);
 }
 
 // One of the four boxes with a fixed snippet: it clears the others, in the order given, and
@@ -116,7 +115,7 @@ void Davuvirav::fixedBoxClick(platform::CheckBox& box, const FixedBoxes& others,
   focusWindow();
   if (box.Value() == 0) {
     // Clearing a box leaves its snippet in the text area for the user to grab.
-    controls_->lblInstruction.setCaption(ClearedInstruction());
+    controls_->lblInstruction.setCaption(gen::ClearedInstruction());
     return;
   }
   // A checked box among the others runs its own handler here and resets the instruction,
@@ -133,9 +132,7 @@ void Davuvirav::writeCloser(std::string (*instruction)(), const std::string& cla
     return;
   }
   controls_->lblInstruction.setCaption(std::string(kModernInstruction));
-  controls_->txtHTML1.setText(
-      gen::BuildModernCloserMarkup(modern, seconds) + "\r\n" +
-      gen::BuildModernScriptElement(gen::BuildModernCloserSource(), gen::ScriptPlacement{}));
+  controls_->txtHTML1.setText(gen::ModernCloserText(modern, seconds, gen::ScriptPlacement{}));
 }
 
 bool Davuvirav::modern() const { return controls_->chkModernCode.Value() == 1; }
@@ -146,13 +143,13 @@ void Davuvirav::chkModernCode_Click() {
   const DavuviravControls& c = *controls_;
   focusWindow();
   if (c.chkCloseWindow.Value() == 1) {
-    writeCloser(&LinkInstruction, LinkSnippet(), gen::ModernCloser::Link, {});
+    writeCloser(&gen::LinkInstruction, gen::LinkSnippet(), gen::ModernCloser::Link, {});
   } else if (c.chkClosewindowbtn.Value() == 1) {
-    writeCloser(&ButtonInstruction, ButtonSnippet(), gen::ModernCloser::Button, {});
+    writeCloser(&gen::ButtonInstruction, gen::ButtonSnippet(), gen::ModernCloser::Button, {});
   } else if (c.chkWindowImage.Value() == 1) {
-    writeCloser(&ImageInstruction, ImageSnippet(), gen::ModernCloser::Image, {});
+    writeCloser(&gen::ImageInstruction, gen::ImageSnippet(), gen::ModernCloser::Image, {});
   } else if (c.chkWindowAnywhere.Value() == 1) {
-    writeCloser(&AnywhereInstruction, AnywhereSnippet(), gen::ModernCloser::Page, {});
+    writeCloser(&gen::AnywhereInstruction, gen::AnywhereSnippet(), gen::ModernCloser::Page, {});
   }
 }
 
@@ -165,21 +162,25 @@ void Davuvirav::chkCloseTimer_Click() {
     timerAnswer_ = services_.inputBox.Ask(std::string(kTimerPrompt), std::string(kTimerTitle),
                                           std::string(kTimerDefault));
     // An empty or non-numeric answer (Cancel included) is no request at all: nothing is said.
-    if (!timerAnswer_.empty() && platform::IsNumeric(timerAnswer_)) {
-      const double seconds = platform::LeadingNumber(timerAnswer_);
-      if (seconds > kLongestStaySeconds) {
-        services_.messageBox.Show(std::string(TooLongMessage()));
+    switch (gen::JudgeSeconds(timerAnswer_)) {
+      case gen::SecondsVerdict::NotANumber:
+        break;
+      case gen::SecondsVerdict::TooLong:
+        services_.messageBox.Show(std::string(gen::TooLongMessage()));
         timer.setValue(0);
-      } else if (seconds > 0) {
+        break;
+      case gen::SecondsVerdict::Accepted: {
         platform::Label& instruction = c.lblInstruction;
         instruction.setFontName("Arial");
         instruction.setFontSize(9);
-        writeCloser(&TimerInstruction, TimerScript(timerAnswer_), gen::ModernCloser::Timer,
-                    timerAnswer_);
-      } else {
-        services_.messageBox.Show(std::string(NotPositiveMessage()));
-        timer.setValue(0);
+        writeCloser(&gen::TimerInstruction, gen::TimerScript(timerAnswer_),
+                    gen::ModernCloser::Timer, timerAnswer_);
+        break;
       }
+      case gen::SecondsVerdict::NotPositive:
+        services_.messageBox.Show(std::string(gen::NotPositiveMessage()));
+        timer.setValue(0);
+        break;
     }
     // The timer box never stays checked, so the next click asks again.
     clearBoxes({c.chkClosewindowbtn, c.chkCloseWindow, c.chkWindowImage, c.chkWindowAnywhere,

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "generator/builtin_texts.h"
-#include "windows/closers/closer_texts.h"
+#include "generator/closer_texts.h"
 
 namespace brisklet::windows::closers {
 namespace {
 
+using brisklet::generator::Banner;
 using platform::CheckBoxRow;
 using platform::CommandButtonRow;
 using platform::ControlDesign;

@@ -1,13 +1,23 @@
 #include "windows/generator/popup_form_view.h"
 
 #include <stdexcept>
+#include <string>
 
-#include "platform/dialogs.h"
 #include "platform/platform_error.h"
 
 namespace brisklet::windows::generator {
 
 namespace gen = brisklet::generator;
+
+namespace {
+
+// The text boxes in the order Generate writes them back: the empty-box refill, then the trimmed
+// window name; the boxes it never writes last.
+constexpr gen::Field kTextFields[] = {
+    gen::Field::Width,      gen::Field::Height,       gen::Field::Top,     gen::Field::Left,
+    gen::Field::WindowName, gen::Field::FunctionName, gen::Field::PopupUrl};
+
+}  // namespace
 
 platform::TextBox& TextBoxFor(const PopupGeneratorControls& controls, gen::Field field) {
   switch (field) {
@@ -71,32 +81,40 @@ platform::MenuItem& MenuItemFor(const PopupGeneratorControls& controls, gen::Lau
   throw std::invalid_argument("MenuItemFor: not a LaunchMode value");
 }
 
-PopupFormView::PopupFormView(const PopupGeneratorControls& controls,
-                             platform::MessageBox& messageBox)
-    : controls_(controls), messageBox_(messageBox) {}
-
-std::string PopupFormView::text(gen::Field field) const {
-  return TextBoxFor(controls_, field).Text();
+gen::LaunchModeChoice MarkedLaunchMode(const PopupGeneratorControls& controls) {
+  return gen::ResolveLaunchMode(
+      [&](gen::LaunchMode mode) { return MenuItemFor(controls, mode).Checked(); });
 }
 
-void PopupFormView::setText(gen::Field field, const std::string& text) {
-  TextBoxFor(controls_, field).setText(text);
+gen::GenSettings ReadGenSettings(const PopupGeneratorControls& controls) {
+  gen::GenSettings settings;
+  for (const gen::Field field : kTextFields) {
+    gen::TextOf(settings, field) = TextBoxFor(controls, field).Text();
+  }
+  const auto ticked = [&](gen::Option option) {
+    return CheckBoxFor(controls, option).Value() == 1;
+  };
+  settings.Fullscreen = ticked(gen::Option::FullScreen);
+  settings.Center = ticked(gen::Option::AutoCenter);
+  settings.Random = ticked(gen::Option::Random);
+  // "In Back" is not read: the window asks only whether "In Front" is selected.
+  settings.Back = !controls.optFront.Value();
+  for (const gen::WindowFeatureRow& row : gen::WindowFeatureRows()) {
+    settings.Features.*row.Flag = ticked(row.Box);
+  }
+  settings.Launch = MarkedLaunchMode(controls).Mode;
+  settings.Profile =
+      controls.mnuModernCode.Checked() ? gen::OutputProfile::Modern : gen::OutputProfile::Classic;
+  return settings;
 }
 
-bool PopupFormView::isTicked(gen::Option option) const {
-  return CheckBoxFor(controls_, option).Value() == 1;
-}
-
-bool PopupFormView::inFront() const { return controls_.optFront.Value(); }
-
-bool PopupFormView::isChecked(gen::LaunchMode mode) const {
-  return MenuItemFor(controls_, mode).Checked();
-}
-
-void PopupFormView::showMessage(const std::string& text) { messageBox_.Show(text); }
-
-void PopupFormView::requestFocus(gen::Field field) {
-  platform::passOver([&] { TextBoxFor(controls_, field).SetFocus(); });
+void WriteBackTexts(const PopupGeneratorControls& controls, const gen::GenSettings& read,
+                    const gen::GenSettings& written) {
+  for (const gen::Field field : kTextFields) {
+    const std::string& text = gen::TextOf(written, field);
+    if (text == gen::TextOf(read, field)) continue;
+    platform::passOver([&] { TextBoxFor(controls, field).setText(text); });
+  }
 }
 
 }  // namespace brisklet::windows::generator

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <string>
-
+#include "generator/form_reading.h"
+#include "generator/gen_settings.h"
 #include "generator/launch_mode.h"
 #include "generator/popup_form.h"
 #include "windows/generator/popup_generator_controls.h"
-
-namespace brisklet::platform {
-class MessageBox;
-}  // namespace brisklet::platform
 
 namespace brisklet::windows::generator {
 
@@ -21,23 +17,19 @@ platform::CheckBox& CheckBoxFor(const PopupGeneratorControls& controls,
 platform::MenuItem& MenuItemFor(const PopupGeneratorControls& controls,
                                 brisklet::generator::LaunchMode mode);
 
-// The generator window as the name checks and the reading of the settings see it.
-class PopupFormView : public brisklet::generator::PopupForm {
- public:
-  PopupFormView(const PopupGeneratorControls& controls, platform::MessageBox& messageBox);
+// The launch mode whose menu item carries the mark (the first in menu order), or the Standard
+// Link when none does.
+brisklet::generator::LaunchModeChoice MarkedLaunchMode(const PopupGeneratorControls& controls);
 
-  std::string text(brisklet::generator::Field field) const override;
-  void setText(brisklet::generator::Field field, const std::string& text) override;
-  bool isTicked(brisklet::generator::Option option) const override;
-  bool inFront() const override;
-  bool isChecked(brisklet::generator::LaunchMode mode) const override;
-  void showMessage(const std::string& text) override;
-  // Generate has disabled the box by then, so the request is passed over.
-  void requestFocus(brisklet::generator::Field field) override;
+// The options as the controls hold them, for the core: texts as they stand, ticks, the focus
+// choice, the marked launch mode and the Modern Code mark.
+brisklet::generator::GenSettings ReadGenSettings(const PopupGeneratorControls& controls);
 
- private:
-  const PopupGeneratorControls& controls_;
-  platform::MessageBox& messageBox_;
-};
+// Writes into their boxes the texts of `written` that differ from `read` (what Generate refilled
+// or trimmed), in the order Generate makes them: the size and position boxes, then the window
+// name. A box that refuses the write is passed over.
+void WriteBackTexts(const PopupGeneratorControls& controls,
+                    const brisklet::generator::GenSettings& read,
+                    const brisklet::generator::GenSettings& written);
 
 }  // namespace brisklet::windows::generator

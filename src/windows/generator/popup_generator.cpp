@@ -7,16 +7,11 @@
 #include <string_view>
 #include <utility>
 
-#include "cli/gen_settings.h"
-#include "cli/settings_file.h"
 #include "connection/connection_error.h"
 #include "connection/cwininet_connection.h"
 #include "generator/builtin_texts.h"
-#include "generator/form_reading.h"
-#include "generator/launch_code.h"
-#include "generator/modern_profile.h"
-#include "generator/name_checks.h"
-#include "generator/popup_script.h"
+#include "generator/generation.h"
+#include "generator/settings_file.h"
 #include "platform/browser.h"
 #include "platform/connection_services.h"
 #include "platform/conversions.h"
@@ -71,7 +66,6 @@ PopupGenerator::PopupGenerator(const platform::Services& services, std::string p
   // The form builds its controls afresh on every load: they are looked up and wired there.
   form_->onLoad = [this] {
     controls_.emplace(*form_);
-    view_ = std::make_unique<PopupFormView>(*controls_, services_.messageBox);
     wireControls();
     Form_Load();
   };
@@ -218,21 +212,18 @@ void PopupGenerator::cmdBuildcode_Click() {
               controls_->txtFunctionname, controls_->txtPopupname, controls_->txtPopupURL,
               controls_->optFront, controls_->optBack},
              false);
-  for (const gen::EmptyBoxDefault& box : gen::EmptyBoxDefaults()) {
-    passOver([&] {
-      platform::TextBox& textBox = TextBoxFor(*controls_, box.Box);
-      if (textBox.Text().empty()) textBox.setText(std::string(box.Text));
-    });
-  }
-
-  if (gen::ValidatePopupSettings(*view_) == gen::CheckAnswer::Stop) return;
-  gen::PopupSettings settings = gen::ReadPopupSettings(*view_);
-  // The modern code has no unload form; like a failed check, the message stops Generate.
-  const bool modern = controls_->mnuModernCode.Checked();
-  if (modern && gen::ResolveLaunchMode(*view_).Mode == gen::LaunchMode::OnUnload) {
-    services_.messageBox.Show(std::string(gen::ModernUnloadMessage()));
+  const gen::GenSettings read = ReadGenSettings(*controls_);
+  const gen::Generation generation = gen::Generate(read);
+  WriteBackTexts(*controls_, read, generation.Refilled);
+  for (const std::string& message : generation.Messages) services_.messageBox.Show(message);
+  if (generation.Refused) {
+    // Generate has disabled the box by then, so the request is passed over.
+    if (const auto field = generation.Refused->Focus) {
+      passOver([&] { TextBoxFor(*controls_, *field).SetFocus(); });
+    }
     return;
   }
+  const gen::PopupSettings& settings = generation.Settings;
 
   passOver([&] {
     RunningBrowser = services_.automation.GetObject(std::string(kRunningBrowserClass));
@@ -247,26 +238,15 @@ void PopupGenerator::cmdBuildcode_Click() {
   passOver([&] { demo().setHeight(settings.HeightText); });
   setDemoPosition(settings);
 
-  passOver([&] {
-    LocationSetting = std::string(gen::FeatureValue(view_->isTicked(gen::Option::Location)));
-  });
+  LocationSetting = std::string(gen::FeatureValue(settings.Features.Location));
   passOver([&] { demo().setMenuBar(settings.Features.Menubar); });
   passOver([&] { demo().setToolBar(settings.Features.Toolbar); });
   passOver([&] { demo().setStatusBar(settings.Features.Status); });
   passOver([&] { demo().setResizable(settings.Features.Resizable); });
 
-  passOver([&] {
-    controls_->txtHTML.setText(
-        modern ? gen::BuildModernScriptElement(gen::BuildModernPopupSource(settings), {})
-               : gen::BuildPopupScript(settings, LocationSetting));
-  });
-  const gen::LaunchModeChoice choice = gen::ResolveLaunchMode(*view_);
-  settings.Mode = choice.Mode;
-  passOver([&] {
-    controls_->txtLaunchcode.setText(modern ? gen::BuildModernLaunchCode(settings)
-                                            : gen::BuildLaunchCode(settings));
-  });
-  if (choice.RestoreStandardLinkMark) {
+  passOver([&] { controls_->txtHTML.setText(generation.Script); });
+  passOver([&] { controls_->txtLaunchcode.setText(generation.LaunchCode); });
+  if (MarkedLaunchMode(*controls_).RestoreStandardLinkMark) {
     const gen::LaunchModeItem& standardLink = gen::LaunchModeItemFor(gen::LaunchMode::StandardLink);
     passOver([&] { MenuItemFor(*controls_, gen::LaunchMode::StandardLink).setChecked(true); });
     passOver(
@@ -521,33 +501,11 @@ void PopupGenerator::cmdClose_Click() { services_.app.End(); }
 
 void PopupGenerator::cmdAbout_Click() { services_.messageBox.Show(AboutText()); }
 
-cli::GenSettings PopupGenerator::currentSettings() const {
-  cli::GenSettings settings;
-  settings.Function = view_->text(gen::Field::FunctionName);
-  settings.Name = view_->text(gen::Field::WindowName);
-  settings.Url = view_->text(gen::Field::PopupUrl);
-  settings.Width = view_->text(gen::Field::Width);
-  settings.Height = view_->text(gen::Field::Height);
-  settings.Top = view_->text(gen::Field::Top);
-  settings.Left = view_->text(gen::Field::Left);
-  settings.Fullscreen = view_->isTicked(gen::Option::FullScreen);
-  settings.Center = view_->isTicked(gen::Option::AutoCenter);
-  settings.Random = view_->isTicked(gen::Option::Random);
-  settings.Back = !view_->inFront();
-  for (const gen::WindowFeatureRow& row : gen::WindowFeatureRows()) {
-    settings.Features.*row.Flag = view_->isTicked(row.Box);
-  }
-  settings.Launch = gen::ResolveLaunchMode(*view_).Mode;
-  settings.Profile =
-      controls_->mnuModernCode.Checked() ? gen::OutputProfile::Modern : gen::OutputProfile::Classic;
-  return settings;
-}
-
 void PopupGenerator::cmdCheck_Click() {
   std::string settings;
   try {
-    settings = cli::WriteSettingsText(currentSettings());
-  } catch (const cli::SettingsFileError& error) {
+    settings = gen::WriteSettingsText(ReadGenSettings(*controls_));
+  } catch (const gen::SettingsFileError& error) {
     services_.messageBox.Show(error.what());
     return;
   }

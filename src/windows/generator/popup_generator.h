@@ -22,10 +22,6 @@ class Form;
 class Object;
 }  // namespace brisklet::platform
 
-namespace brisklet::cli {
-struct GenSettings;
-}
-
 namespace brisklet::connection {
 class CWinInetConnection;
 }
@@ -45,7 +41,6 @@ class Hints;
 namespace brisklet::windows::generator {
 
 class CheckWindow;
-class PopupFormView;
 
 // The program's main window: the options of one popup, the generated code, the commands and
 // the news pane. Every service comes in through the Services it is built with; start-up checks
@@ -116,8 +111,6 @@ class PopupGenerator {
   void cmdClose_Click();
   void cmdAbout_Click();
   void cmdCheck_Click();
-  // The window's options as they stand, in the command line's terms.
-  cli::GenSettings currentSettings() const;
 
   void wireControls();
   void probeConnection();
@@ -138,7 +131,6 @@ class PopupGenerator {
   std::string probeAddress_;
   std::unique_ptr<platform::Form> form_;
   std::optional<PopupGeneratorControls> controls_;
-  std::unique_ptr<PopupFormView> view_;
   std::unique_ptr<hints::Hints> hints_;
 
   std::shared_ptr<platform::BrowserObject> DemoBrowser;

@@ -1,4 +1,4 @@
-#include "windows/closers/closer_texts.h"
+#include "generator/closer_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,10 @@
 
 #include "expected_texts.h"
 
-namespace brisklet::windows::closers {
+namespace brisklet::generator {
 namespace {
+
+namespace expected = windows::closers::expected;
 
 TEST(CloserTexts, BannerIsSevenLinesEachEndedByCrLfTheFirstWithALeadingSpace) {
   EXPECT_EQ(Banner(), expected::kBanner);
@@ -80,4 +82,4 @@ TEST(CloserTexts, TimerCreditIsTheBannerWithoutItsLeadingSpace) {
 }
 
 }  // namespace
-}  // namespace brisklet::windows::closers
+}  // namespace brisklet::generator

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/gen_settings.h"
-#include "cli/settings_file.h"
+#include "generator/gen_settings.h"
+#include "generator/settings_file.h"
 #include "generator_window_fixture.h"
 #include "platform/qt/forms/qt_form.h"
 #include "support/press.h"
@@ -80,7 +80,7 @@ TEST_F(CheckWindowTest, ButtonAndF5CheckTheSettingsAsTheyStand) {
   popupMenu.picks.push_back("mnuModernCode");
   press("txtLaunchfromLink");
 
-  cli::GenSettings expected;
+  brisklet::generator::GenSettings expected;
   expected.Function = "openIt";
   expected.Url = "https://example.org/a b";
   expected.Top = "40";
@@ -88,7 +88,7 @@ TEST_F(CheckWindowTest, ButtonAndF5CheckTheSettingsAsTheyStand) {
   expected.Features.Resizable = true;
   expected.Launch = brisklet::generator::LaunchMode::ButtonClick;
   expected.Profile = brisklet::generator::OutputProfile::Modern;
-  const std::string settings = cli::WriteSettingsText(expected);
+  const std::string settings = brisklet::generator::WriteSettingsText(expected);
 
   press("cmdCheck");
   ASSERT_EQ(checkRunner.started.size(), 1u);

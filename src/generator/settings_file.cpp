@@ -1,4 +1,4 @@
-#include "cli/settings_file.h"
+#include "generator/settings_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace brisklet::cli {
+namespace brisklet::generator {
 
 namespace {
 
@@ -242,7 +242,7 @@ GenSettings ReadSettingsText(std::string_view json, std::string_view fileName,
     }
     if (key == "launch") {
       const auto mode = value.kind == Value::Kind::String ? LaunchModeNamed(value.text)
-                                                          : std::optional<generator::LaunchMode>();
+                                                          : std::optional<LaunchMode>();
       if (!mode) {
         throw SettingsFileError(std::string(fileName) +
                                 ": \"launch\" must be \"link\", \"button\", \"onload\" or "
@@ -252,9 +252,8 @@ GenSettings ReadSettingsText(std::string_view json, std::string_view fileName,
       known = true;
     }
     if (key == "profile") {
-      const auto profile = value.kind == Value::Kind::String
-                               ? generator::OutputProfileNamed(value.text)
-                               : std::optional<generator::OutputProfile>();
+      const auto profile = value.kind == Value::Kind::String ? OutputProfileNamed(value.text)
+                                                             : std::optional<OutputProfile>();
       if (!profile) {
         throw SettingsFileError(std::string(fileName) +
                                 ": \"profile\" must be \"classic\" or \"modern\"");
@@ -310,7 +309,7 @@ std::string WriteSettingsText(const GenSettings& settings) {
   for (const TextSetting& text : TextSettings()) document[std::string(text.Name)] = settings.*text.Field;
   for (const FlagSetting& flag : FlagSettings()) document[std::string(flag.Name)] = flag.of(settings);
   document["launch"] = std::string(LaunchNameFor(settings.Launch));
-  document["profile"] = std::string(generator::OutputProfileName(settings.Profile));
+  document["profile"] = std::string(OutputProfileName(settings.Profile));
   document["nonce"] = settings.Nonce;
   try {
     return document.dump(2) + "\n";
@@ -319,4 +318,4 @@ std::string WriteSettingsText(const GenSettings& settings) {
   }
 }
 
-}  // namespace brisklet::cli
+}  // namespace brisklet::generator

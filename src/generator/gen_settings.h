@@ -4,18 +4,17 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "generator/launch_mode.h"
 #include "generator/modern_profile.h"
-#include "generator/popup_form.h"
 #include "generator/popup_settings.h"
 
-namespace brisklet::cli {
+namespace brisklet::generator {
 
 // The options of the generator window as its controls hold them before "Generate": texts as
 // typed (the size and position boxes may be empty or hold anything), ticks, the focus choice and
-// the launch-mode mark. The defaults are the window's designed start values.
+// the launch-mode mark. The defaults are the window's designed start values. Both front ends
+// fill this record: the window from its controls, brisklet-gen from its options and file.
 struct GenSettings {
   std::string Function = "tovaPopup";
   std::string Name = "tovaWindow";
@@ -28,25 +27,29 @@ struct GenSettings {
   bool Center = false;
   bool Random = false;
   bool Back = false;
-  generator::WindowFeatures Features;
-  generator::LaunchMode Launch = generator::LaunchMode::StandardLink;
+  WindowFeatures Features;
+  LaunchMode Launch = LaunchMode::StandardLink;
   // The texts written: the window's classic code, or the modern code for pages whose
   // Content-Security-Policy forbids inline script; and the nonce of the modern inline script
   // (empty: the placeholder for the author to fill in).
-  generator::OutputProfile Profile = generator::OutputProfile::Classic;
+  OutputProfile Profile = OutputProfile::Classic;
   std::string Nonce;
 
   bool operator==(const GenSettings&) const = default;
 };
 
+// The record's text for a box of the window.
+std::string& TextOf(GenSettings& settings, Field field);
+const std::string& TextOf(const GenSettings& settings, Field field);
+
 // How a launch form is spelled on the command line and in a settings file.
 struct LaunchName {
-  generator::LaunchMode Mode;
+  LaunchMode Mode;
   std::string_view Name;  // "link", "button", "onload", "onunload"
 };
 std::span<const LaunchName> LaunchNames();
-std::string_view LaunchNameFor(generator::LaunchMode mode);
-std::optional<generator::LaunchMode> LaunchModeNamed(std::string_view name);
+std::string_view LaunchNameFor(LaunchMode mode);
+std::optional<LaunchMode> LaunchModeNamed(std::string_view name);
 
 // One text option: its name on the command line and in a settings file, and its field.
 struct TextSetting {
@@ -60,7 +63,7 @@ std::span<const TextSetting> TextSettings();
 struct FlagSetting {
   std::string_view Name;
   bool GenSettings::*Own = nullptr;
-  bool generator::WindowFeatures::*Feature = nullptr;
+  bool WindowFeatures::*Feature = nullptr;
 
   bool& of(GenSettings& settings) const;
   bool of(const GenSettings& settings) const;
@@ -68,26 +71,4 @@ struct FlagSetting {
 // "fullscreen", "center", "random", "back", then the features in the script's order.
 std::span<const FlagSetting> FlagSettings();
 
-// The generator window as the name checks and the reading of the settings see it, over a
-// GenSettings instead of controls. Messages are kept in order for the caller to report.
-class SettingsForm : public generator::PopupForm {
- public:
-  explicit SettingsForm(const GenSettings& settings);
-
-  std::string text(generator::Field field) const override;
-  void setText(generator::Field field, const std::string& text) override;
-  bool isTicked(generator::Option option) const override;
-  bool inFront() const override;
-  bool isChecked(generator::LaunchMode mode) const override;
-  void showMessage(const std::string& text) override;
-  // The window's request has no effect (Generate has disabled the box); here there is no box.
-  void requestFocus(generator::Field field) override;
-
-  const std::vector<std::string>& messages() const { return messages_; }
-
- private:
-  GenSettings settings_;
-  std::vector<std::string> messages_;
-};
-
-}  // namespace brisklet::cli
+}  // namespace brisklet::generator

@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace brisklet::windows::closers {
+#include "generator/modern_profile.h"
+
+namespace brisklet::generator {
 
 // The texts the closers window writes into its text area and instruction label. They are what
 // the user pastes into a popup's page, so every character counts; lines end in CR LF.
@@ -43,4 +45,18 @@ inline constexpr double kLongestStaySeconds = 2147483;
 std::string_view NotPositiveMessage();
 std::string_view TooLongMessage();
 
-}  // namespace brisklet::windows::closers
+// What the closers do with a timer answer.
+enum class SecondsVerdict {
+  Accepted,     // the timer script is written
+  NotANumber,   // the window does nothing at all (the command line calls it bad usage)
+  NotPositive,  // the window says NotPositiveMessage()
+  TooLong,      // more than a browser's setTimeout holds: the window says TooLongMessage()
+};
+SecondsVerdict JudgeSeconds(std::string_view answer);
+
+// The modern closer's text: its markup, a line end, and the element that brings the closers'
+// script in. For the timer, `seconds` is an answer JudgeSeconds accepted.
+std::string ModernCloserText(ModernCloser closer, std::string_view seconds,
+                             const ScriptPlacement& placement);
+
+}  // namespace brisklet::generator

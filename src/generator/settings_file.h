@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "cli/gen_settings.h"
+#include "generator/gen_settings.h"
 
-namespace brisklet::cli {
+namespace brisklet::generator {
 
 // A settings file that cannot be used: not JSON, not an object, an unknown key or a value of the
 // wrong kind. The text names the file and, for a syntax error, its line and column.
@@ -31,4 +31,4 @@ GenSettings ReadSettingsFile(const std::string& path, const GenSettings& base);
 // SettingsFileError for a text that is not UTF-8, which JSON cannot carry.
 std::string WriteSettingsText(const GenSettings& settings);
 
-}  // namespace brisklet::cli
+}  // namespace brisklet::generator

@@ -1,10 +1,11 @@
-#include "windows/closers/closer_texts.h"
+#include "generator/closer_texts.h"
 
 #include <initializer_list>
 
 #include "generator/builtin_texts.h"
+#include "platform/conversions.h"
 
-namespace brisklet::windows::closers {
+namespace brisklet::generator {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
@@ -120,4 +121,18 @@ std::string_view NotPositiveMessage() { return "Please enter a value greater tha
 
 std::string_view TooLongMessage() { return "Please enter a value not greater than 2147483"; }
 
-}  // namespace brisklet::windows::closers
+SecondsVerdict JudgeSeconds(std::string_view answer) {
+  if (answer.empty() || !platform::IsNumeric(answer)) return SecondsVerdict::NotANumber;
+  const double seconds = platform::LeadingNumber(answer);
+  if (seconds > kLongestStaySeconds) return SecondsVerdict::TooLong;
+  if (seconds > 0) return SecondsVerdict::Accepted;
+  return SecondsVerdict::NotPositive;
+}
+
+std::string ModernCloserText(ModernCloser closer, std::string_view seconds,
+                             const ScriptPlacement& placement) {
+  return BuildModernCloserMarkup(closer, seconds) + std::string(kCrLf) +
+         BuildModernScriptElement(BuildModernCloserSource(), placement);
+}
+
+}  // namespace brisklet::generator
