@@ -53,6 +53,14 @@ struct ControlDesign {
   // Text box made to look like a link: it takes no typing, and a click, or Return, Space,
   // Shift+F10 or the Menu key while it has the focus, runs its Click.
   bool link = false;
+  // The window's mouse-over hint for the control, CR LF where a line breaks; "" for none.
+  std::string hint;
+  // The name assistive tools announce when the caption does not tell what the control is (a text
+  // box named after the label beside it, a frame after what it groups); "" keeps the caption.
+  std::string accessibleName;
+  // The window's own name for a set of controls its code treats alike (the generator's lock
+  // groups); "" for none. The layer does not read it.
+  std::string group;
 };
 
 // A control row from its six leading fields, the rest left at their defaults.
@@ -92,13 +100,6 @@ struct MenuDesign {
 MenuDesign MenuRow(std::string name, std::string caption, std::string parent, bool visible,
                    bool checked);
 
-// The name assistive tools announce for a control whose caption does not tell what it is: a
-// text box named after the label beside it, a frame after what it groups.
-struct AccessibleName {
-  std::string control;
-  std::string name;
-};
-
 struct FormDesign {
   std::string name;  // the window's own name, e.g. "PopupGenerator"
   std::string caption;
@@ -115,8 +116,6 @@ struct FormDesign {
   std::string helpButton;               // the command button the F1 key presses, "" for none
   std::string refreshButton;            // the command button the F5 key presses, "" for none
   std::string cancelButton;             // the command button Escape presses, "" for none
-  // Controls not named by their own caption.
-  std::vector<AccessibleName> accessibleNames;
 };
 
 }  // namespace brisklet::platform

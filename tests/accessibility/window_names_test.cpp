@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 
 #include "platform/form.h"
@@ -106,13 +105,28 @@ const WindowCase kWindows[] = {
 INSTANTIATE_TEST_SUITE_P(Windows, WindowNamesTest, ::testing::ValuesIn(kWindows),
                          [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
-TEST(AccessibleNameTableTest, ANameForAControlTheWindowLacksIsRefused) {
+// The name lives on its control's row, so it names that control and no other: the rows before
+// and after it keep what Qt gives them.
+TEST(AccessibleNameRowTest, ARowsNameGoesToItsOwnControlOnly) {
   FormDesign design{.name = "Named", .caption = "Named", .clientWidth = 3000, .clientHeight = 2000};
-  design.controls = {{"txtOne", Kind::TextBox, "", {120, 120, 1335, 285}, "one"}};
-  design.accessibleNames = {{"txtTwo", "Two"}};
+  design.controls = {
+      {"txtOne", Kind::TextBox, "", {120, 120, 1335, 285}, "one"},
+      {"txtTwo", Kind::TextBox, "", {120, 600, 1335, 285}, "two"},
+      {"txtThree", Kind::TextBox, "", {120, 1080, 1335, 285}, "three"},
+  };
+  design.controls[1].accessibleName = "Two";
   QtFormFactory factory;
   std::unique_ptr<Form> form = factory.CreateForm(design);
-  EXPECT_THROW(form->Load(), std::logic_error);
+  form->Load();
+  QAccessible::setActive(true);
+  QWidget* window = static_cast<QtForm&>(*form).window();
+  EXPECT_EQ(accessibleName(window->findChild<QWidget*>(QStringLiteral("txtTwo"))), "Two");
+  for (const char* other : {"txtOne", "txtThree"}) {
+    SCOPED_TRACE(other);
+    QWidget* widget = window->findChild<QWidget*>(QString::fromUtf8(other));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_NE(accessibleName(widget), "Two");
+  }
 }
 
 }  // namespace

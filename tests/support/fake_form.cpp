@@ -23,6 +23,9 @@ FakeForm::FakeForm(std::string name, double width, double height)
   design_.caption = std::move(name);
 }
 
+FakeForm::FakeForm(platform::FormDesign design, double width, double height)
+    : design_(std::move(design)), width_(width), height_(height), handle_(nextFormHandle()) {}
+
 FakeControl& FakeForm::addControl(std::string name, platform::Rect rect) {
   auto control = std::make_unique<FakeControl>(std::move(name), rect);
   FakeControl& added = *control;

@@ -20,6 +20,9 @@ namespace brisklet::fakes {
 class FakeForm : public platform::Form {
  public:
   FakeForm(std::string name, double width, double height);
+  // A form of that design (its name, caption and rows, which the code under test may read); its
+  // controls are still only those added.
+  FakeForm(platform::FormDesign design, double width, double height);
 
   FakeControl& addControl(std::string name, platform::Rect rect);
   FakeCheckBox& addCheckBox(std::string name, std::string caption = {});

@@ -35,9 +35,16 @@ std::vector<ControlDesign> controls() {
   // The text area holds several lines under a vertical scroll bar.
   ControlDesign txtHTML1 = TextBoxRow("txtHTML1", "", {0, 3120, 8415, 3375}, Banner(), kCodeFont);
   txtHTML1.multiLine = true;
+  txtHTML1.accessibleName = "Snippet";
+
+  // The frames and the text area carry no caption that would name them to a screen reader.
+  ControlDesign frame1 = FrameRow("Frame1", {120, 120, 8295, 1095}, kFrame1Font);
+  frame1.accessibleName = "Kind of closer";
+  ControlDesign frame2 = FrameRow("Frame2", {240, 1320, 8295, 1215});
+  frame2.accessibleName = "Instructions";
 
   return {
-      FrameRow("Frame1", {120, 120, 8295, 1095}, kFrame1Font),
+      frame1,
       CheckBoxRow("chkCloseWindow", "", {240, 360, 2055, 255}, "Close Window Link"),
       CheckBoxRow("chkClosewindowbtn", "Frame1", {2880, 240, 2175, 255}, "Close Window Button",
                   kFrame1Font),
@@ -51,7 +58,7 @@ std::vector<ControlDesign> controls() {
       // Ticked, the boxes write the strict-CSP closers, as the generator's Modern Code mark.
       CheckBoxRow("chkModernCode", "Frame1", {6000, 600, 2175, 375}, "Modern Code (strict CSP)",
                   kFrame1Font),
-      FrameRow("Frame2", {240, 1320, 8295, 1215}),
+      frame2,
       LabelRow("lblInstruction", "Frame2", {120, 240, 8055, 855}, kStartInstruction),
       CommandButtonRow("cmdCopyCode1", {120, 2640, 1575, 375}, "Grab Text"),
       LabelRow("Label1", "", {2280, 2760, 3615, 255},
@@ -74,12 +81,6 @@ platform::FormDesign DavuviravDesign() {
   design.sizable = true;
   design.font = kWindowFont;
   design.controls = controls();
-  // The frames and the text area carry no caption that would name them to a screen reader.
-  design.accessibleNames = {
-      {"Frame1", "Kind of closer"},
-      {"Frame2", "Instructions"},
-      {"txtHTML1", "Snippet"},
-  };
   return design;
 }
 

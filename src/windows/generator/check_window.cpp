@@ -27,6 +27,7 @@ platform::FormDesign checkWindowDesign() {
   platform::ControlDesign report =
       platform::TextBoxRow("txtReport", "", {120, 480, 9375, 4455}, "", code);
   report.multiLine = true;
+  report.accessibleName = "Check report";
   platform::FormDesign design;
   design.name = "CheckWindow";
   design.caption = "Check in Browsers";
@@ -41,7 +42,6 @@ platform::FormDesign checkWindowDesign() {
       platform::CommandButtonRow("cmdCloseCheck", {7920, 5085, 1575, 375}, "Close", font),
   };
   design.cancelButton = "cmdCloseCheck";
-  design.accessibleNames = {{"txtReport", "Check report"}};
   return design;
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -175,11 +176,16 @@ platform::BrowserObject& PopupGenerator::demo() {
   return *DemoBrowser;
 }
 
-void PopupGenerator::setEnabled(
-    std::initializer_list<std::reference_wrapper<platform::Control>> controls, bool enabled) {
+void PopupGenerator::setEnabled(std::span<const std::reference_wrapper<platform::Control>> controls,
+                                bool enabled) {
   for (platform::Control& control : controls) {
     passOver([&] { control.setEnabled(enabled); });
   }
+}
+
+void PopupGenerator::setEnabled(
+    std::initializer_list<std::reference_wrapper<platform::Control>> controls, bool enabled) {
+  setEnabled(std::span(controls.begin(), controls.size()), enabled);
 }
 
 void PopupGenerator::setFeatureBoxesEnabled(bool enabled) {
@@ -199,19 +205,9 @@ void PopupGenerator::setBackColor(
 void PopupGenerator::cmdBuildcode_Click() {
   setEnabled({controls_->cmdCopycode, controls_->cmdReset}, true);
   setEnabled({controls_->cmdBuildcode}, false);
-  setEnabled({controls_->chkFullscreen, controls_->chkAutocenter, controls_->chkPopupsize,
-              controls_->chkPosition, controls_->UpDownWidth, controls_->UpDownHeight,
-              controls_->txtWidth, controls_->txtHeight, controls_->txtTop, controls_->txtLeft,
-              controls_->UpDownTop, controls_->UpDownLeft},
-             false);
+  setEnabled(controls_->lockedByGenerate, false);
   setBackColor({controls_->txtTop, controls_->txtLeft, controls_->txtWidth, controls_->txtHeight},
                kButtonFaceColour);
-  setEnabled({controls_->chkRandom, controls_->chkLocation, controls_->chkDirectories,
-              controls_->chkMenubar, controls_->chkToolbar, controls_->chkStatusbar,
-              controls_->chkScrollbar, controls_->chkResizable, controls_->chkDependent,
-              controls_->txtFunctionname, controls_->txtPopupname, controls_->txtPopupURL,
-              controls_->optFront, controls_->optBack},
-             false);
   const gen::GenSettings read = ReadGenSettings(*controls_);
   const gen::Generation generation = gen::Generate(read);
   WriteBackTexts(*controls_, read, generation.Refilled);
@@ -451,13 +447,7 @@ void PopupGenerator::cmdReset_Click() {
   for (platform::CheckBox& box : choices) {
     passOver([&] { box.setValue(0); });
   }
-  setEnabled({controls_->chkPopupsize, controls_->chkFullscreen, controls_->chkPosition,
-              controls_->chkAutocenter, controls_->chkRandom, controls_->chkLocation,
-              controls_->chkDirectories, controls_->chkMenubar, controls_->chkToolbar,
-              controls_->chkStatusbar, controls_->chkScrollbar, controls_->chkResizable,
-              controls_->chkDependent, controls_->txtFunctionname, controls_->txtPopupname,
-              controls_->txtPopupURL, controls_->optFront, controls_->optBack},
-             true);
+  setEnabled(controls_->unlockedByReset, true);
   try {
     RunningBrowser = services_.automation.GetObject(std::string(kRunningBrowserClass));
   } catch (const platform::PlatformError&) {

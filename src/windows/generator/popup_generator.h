@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -115,6 +116,8 @@ class PopupGenerator {
   void wireControls();
   void probeConnection();
   void dialEntry();
+  void setEnabled(std::span<const std::reference_wrapper<platform::Control>> controls,
+                  bool enabled);
   void setEnabled(std::initializer_list<std::reference_wrapper<platform::Control>> controls,
                   bool enabled);
   void setFeatureBoxesEnabled(bool enabled);

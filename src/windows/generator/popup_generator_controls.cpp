@@ -1,8 +1,27 @@
 #include "windows/generator/popup_generator_controls.h"
 
+#include <initializer_list>
+#include <string_view>
+
 #include "platform/form.h"
+#include "windows/generator/popup_generator_design.h"
 
 namespace brisklet::windows::generator {
+namespace {
+
+// The form's controls whose rows are in one of the groups, in designed order.
+std::vector<std::reference_wrapper<platform::Control>> inGroups(
+    platform::Form& form, std::initializer_list<std::string_view> groups) {
+  std::vector<std::reference_wrapper<platform::Control>> members;
+  for (const platform::ControlDesign& row : form.Design().controls) {
+    for (std::string_view group : groups) {
+      if (row.group == group) members.emplace_back(form.control(row.name));
+    }
+  }
+  return members;
+}
+
+}  // namespace
 
 PopupGeneratorControls::PopupGeneratorControls(platform::Form& form)
     : WebBrowser1(form.webBrowser("WebBrowser1")),
@@ -50,6 +69,8 @@ PopupGeneratorControls::PopupGeneratorControls(platform::Form& form)
       mnuUnload(form.menuItem("mnuUnload")),
       mnuStandardLink(form.menuItem("mnuStandardLink")),
       mnuButtonclick(form.menuItem("mnuButtonclick")),
-      mnuModernCode(form.menuItem("mnuModernCode")) {}
+      mnuModernCode(form.menuItem("mnuModernCode")),
+      lockedByGenerate(inGroups(form, {kLockedUntilReset, kLockedUntilTicked})),
+      unlockedByReset(inGroups(form, {kLockedUntilReset})) {}
 
 }  // namespace brisklet::windows::generator

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "platform/control.h"
 
 namespace brisklet::platform {
@@ -61,6 +64,11 @@ struct PopupGeneratorControls {
   platform::MenuItem& mnuStandardLink;
   platform::MenuItem& mnuButtonclick;
   platform::MenuItem& mnuModernCode;
+
+  // The lock groups of the design's rows (popup_generator_design.h), each in designed order:
+  // what Generate locks (both groups) and what Reset unlocks.
+  std::vector<std::reference_wrapper<platform::Control>> lockedByGenerate;
+  std::vector<std::reference_wrapper<platform::Control>> unlockedByReset;
 };
 
 }  // namespace brisklet::windows::generator

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/form_design.h"
 
 namespace brisklet::windows::generator {
 
 // The spinners run from 0 to this; a box mirrors onto its spinner only a value within it.
 inline constexpr int kSpinnerMax = 4300;
+
+// The lock groups of the rows (ControlDesign::group). Generate locks both, so that the options
+// cannot drift from the code it wrote; Reset unlocks the options, and the size and position
+// boxes with their spinners stay locked until their own check box is ticked.
+inline constexpr std::string_view kLockedUntilReset = "locked until Reset";
+inline constexpr std::string_view kLockedUntilTicked = "locked until ticked";
 
 // The generator window as designed: its frame, its controls in designed order and its hidden
 // launch-mode menu.

@@ -1,8 +1,9 @@
 #include "windows/hints/hints.h"
 
+#include <algorithm>
+
 #include "platform/conversions.h"
 #include "platform/platform_error.h"
-#include "windows/hints/hint_table.h"
 
 namespace brisklet::windows::hints {
 
@@ -38,7 +39,7 @@ namespace {
 constexpr std::uint32_t kTipBackColor = RGB(215, 211, 187);
 constexpr std::uint32_t kTipTextColor = RGB(0, 0, 150);
 
-// Wide enough that no line of the hint table wraps (the longest has 73 characters); the lines
+// Wide enough that no line of the window's hints wraps (the longest has 73 characters); the lines
 // break only at their CR LF pairs.
 constexpr std::int32_t kMaxTipWidth = 800;
 
@@ -54,6 +55,13 @@ std::int32_t TipHandleIn(const std::string& tag) {
 }
 
 }  // namespace
+
+std::string HintText(const platform::FormDesign& design, std::string_view name) {
+  const auto row =
+      std::find_if(design.controls.begin(), design.controls.end(),
+                   [&](const platform::ControlDesign& control) { return control.name == name; });
+  return row == design.controls.end() ? std::string() : row->hint;
+}
 
 Hints::Hints(Form& window, TooltipWindows& tooltips, AppServices& app)
     : window_(window), tooltips_(tooltips), app_(app) {}
@@ -82,7 +90,7 @@ bool Hints::HasWindowHandle(Control& control) {
 }
 
 std::int32_t Hints::CreateHintTip(Control& control) {
-  const std::string text = HintText(control.Name());
+  const std::string text = HintText(window_.Design(), control.Name());
 
   const std::int32_t hwndTip = tooltips_.CreateWindowEx(
       WS_EX_TOPMOST, TOOLTIPS_CLASS, std::nullopt, WS_POPUP | TTS_NOPREFIX | TTS_BALLOON,

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "expected_instructions.h"
+#include "generator/popup_settings.h"
 #include "generator_window_fixture.h"
 #include "windows/generator/popup_form_view.h"
 
@@ -61,6 +63,37 @@ TEST_F(GeneratorWindowTest, EachFieldOptionAndLaunchModeIsItsOwnControl) {
       {gen::LaunchMode::OnLoad, "mnuOnLoad"},
       {gen::LaunchMode::OnUnload, "mnuUnload"}};
   for (const auto& [mode, name] : modes) EXPECT_EQ(MenuItemFor(controls, mode).Name(), name);
+}
+
+// Every setting the code is made from, as the core names it: a field or option added to the
+// window with no lock group on its row would stay open after Generate and could drift from the
+// code on screen. Reset frees all but the size and position boxes, which wait for their own
+// check box.
+TEST_F(GeneratorWindowTest, GenerateLocksEverySettingOfTheCodeAndResetFreesTheOptions) {
+  namespace gen = brisklet::generator;
+  open();
+  const PopupGeneratorControls& controls = window->controls();
+  std::vector<std::pair<platform::Control*, bool>> settings;  // and free again after Reset
+  for (gen::Field field : {gen::Field::FunctionName, gen::Field::WindowName, gen::Field::PopupUrl})
+    settings.emplace_back(&TextBoxFor(controls, field), true);
+  for (gen::Field field :
+       {gen::Field::Width, gen::Field::Height, gen::Field::Top, gen::Field::Left})
+    settings.emplace_back(&TextBoxFor(controls, field), false);
+  for (gen::Option option : {gen::Option::FullScreen, gen::Option::AutoCenter, gen::Option::Random})
+    settings.emplace_back(&CheckBoxFor(controls, option), true);
+  for (const gen::WindowFeatureRow& row : gen::WindowFeatureRows())
+    settings.emplace_back(&CheckBoxFor(controls, row.Box), true);
+  settings.emplace_back(&controls.optFront, true);
+  settings.emplace_back(&controls.optBack, true);
+
+  pressGenerate();
+  for (const auto& setting : settings) {
+    EXPECT_FALSE(setting.first->Enabled()) << setting.first->Name();
+  }
+  press("cmdReset");
+  for (const auto& [control, freedByReset] : settings) {
+    EXPECT_EQ(control->Enabled(), freedByReset) << control->Name();
+  }
 }
 
 class GenerateTest : public GeneratorWindowTest {

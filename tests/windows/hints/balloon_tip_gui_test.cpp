@@ -17,6 +17,7 @@
 #include "support/fake_app_services.h"
 #include "support/fake_control.h"
 #include "support/fake_form.h"
+#include "windows/generator/popup_generator_design.h"
 #include "windows/hints/hints.h"
 
 namespace brisklet::windows::hints {
@@ -67,7 +68,7 @@ class BalloonTipTest : public ::testing::TestWithParam<BalloonTip::Shape> {
   NoWakeUpDelay style;
   QWidget window;
   QLineEdit* edit = new QLineEdit(&window);
-  fakes::FakeForm form{"PopupGenerator", 0, 0};
+  fakes::FakeForm form{windows::generator::PopupGeneratorDesign(), 0, 0};
   Plain& functionName = withHandle(form.addControl("txtFunctionname", {}), edit);
   fakes::FakeAppServices app;
   QtTooltipWindows tooltips{GetParam()};

@@ -1,8 +1,10 @@
-#include "windows/hints/hint_table.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+
+#include "windows/generator/popup_generator_design.h"
+#include "windows/hints/hints.h"
 
 namespace brisklet::windows::hints {
 namespace {
@@ -11,6 +13,12 @@ struct Row {
   const char* name;
   const char* text;
 };
+
+// The hint of the generator window's control of that name, as its design gives it.
+std::string HintText(std::string_view name) {
+  static const platform::FormDesign design = windows::generator::PopupGeneratorDesign();
+  return hints::HintText(design, name);
+}
 
 // Every hint as the user reads it, CR LF where a line breaks.
 const Row kRows[] = {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform_error.h"
@@ -16,6 +17,7 @@
 #include "support/fake_form.h"
 #include "support/fake_menu_item.h"
 #include "support/fake_tooltip_windows.h"
+#include "windows/generator/popup_generator_design.h"
 
 namespace brisklet::windows::hints {
 namespace {
@@ -54,7 +56,7 @@ class HintsTest : public ::testing::Test {
     return item;
   }
 
-  fakes::FakeForm form{"PopupGenerator", 0, 0};
+  fakes::FakeForm form{windows::generator::PopupGeneratorDesign(), 0, 0};
   Plain& frame = add("Frame1", 0x104, "design tag");
   Plain& label = add("lblFunctionname", std::nullopt, "label tag");
   Plain& functionName = add("txtFunctionname", 0x108);
@@ -100,6 +102,32 @@ TEST_F(HintsTest, CreateHintTipMakesTheWindowThenSendsTheSixMessagesInOrder) {
       Message{tip, 0x040C, 0, record},
   };
   EXPECT_EQ(tooltips.calls, expected);
+}
+
+// The hints follow the window they are made for: a window whose design gives a box another hint
+// shows that one.
+TEST(HintsOfADesignTest, TheToolTextIsTheHintOnTheRowOfTheWindowsOwnDesign) {
+  platform::FormDesign design{.name = "OtherWindow", .caption = "Other window"};
+  design.controls = {platform::TextBoxRow("txtFunctionname", "", {120, 480, 1335, 285}, ""),
+                     platform::TextBoxRow("txtPopupname", "", {120, 1200, 1335, 285}, "")};
+  design.controls[0].hint = "The other window's own hint.";
+  fakes::FakeForm form{design, 0, 0};
+  fakes::FakeControl& named = form.addControl("txtFunctionname", {});
+  fakes::FakeControl& unhinted = form.addControl("txtPopupname", {});
+  named.setHandle(0x200);
+  unhinted.setHandle(0x204);
+  FakeTooltipWindows tooltips;
+  fakes::FakeAppServices app;
+  Hints hints{form, tooltips, app};
+  for (const auto& [control, text] :
+       {std::pair{&named, "The other window's own hint."}, std::pair{&unhinted, ""}}) {
+    SCOPED_TRACE(control->Name());
+    const auto messages = tooltips.MessagesTo(hints.CreateHintTip(*control));
+    ASSERT_EQ(messages.size(), 6u);
+    for (std::size_t i : {0u, 2u, 5u}) {
+      EXPECT_EQ(std::get<ToolInfo>(messages[i].lParam).lpszText, text);
+    }
+  }
 }
 
 TEST_F(HintsTest, TheToolTextIsTheExactRowOfTheControlsName) {

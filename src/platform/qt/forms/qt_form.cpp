@@ -407,16 +407,9 @@ void QtForm::orderTabsByReading() {
 }
 
 void QtForm::nameForAssistiveTools() {
-  for (const AccessibleName& entry : design_.accessibleNames) {
-    const auto named =
-        std::find_if(design_.controls.begin(), design_.controls.end(),
-                     [&](const ControlDesign& c) { return c.name == entry.control; });
-    if (named == design_.controls.end()) {
-      throw std::logic_error(design_.name + " names " + entry.control + " for assistive tools" +
-                             ", which is none of its controls");
-    }
-    widgetOf(*controls_[static_cast<std::size_t>(named - design_.controls.begin())])
-        .setAccessibleName(QString::fromStdString(entry.name));
+  for (std::size_t i = 0; i < design_.controls.size(); ++i) {
+    const std::string& name = design_.controls[i].accessibleName;
+    if (!name.empty()) widgetOf(*controls_[i]).setAccessibleName(QString::fromStdString(name));
   }
 }
 
