@@ -28,6 +28,8 @@ std::vector<platform::AccessibleName> PopupGeneratorAccessibleNames() {
       {"txtLaunchcode", "Launch code"},
       {"cmdAbout", "About brisklet"},
       {"cmdCheck", "Check in Browsers"},
+      // Its text, empty until Generate, is its description.
+      {"lblCodeNote", "Note on the code"},
   };
 }
 

@@ -28,6 +28,7 @@
 #include "windows/closers/davuvirav.h"
 #include "windows/generator/about_text.h"
 #include "windows/generator/check_window.h"
+#include "windows/generator/code_note.h"
 #include "windows/generator/instructions.h"
 #include "windows/generator/popup_form_view.h"
 #include "windows/generator/popup_generator_design.h"
@@ -62,7 +63,8 @@ PopupGenerator::PopupGenerator(const platform::Services& services, std::string p
     : services_(services),
       probeAddress_(std::move(probeAddress)),
       form_(services.forms.CreateForm(PopupGeneratorDesign())),
-      hints_(std::make_unique<hints::Hints>(*form_, services.tooltips, services.app)) {
+      hints_(std::make_unique<hints::Hints>(*form_, services.tooltips, services.app)),
+      note_(std::make_unique<CodeNote>(services.checkRunner.Another(), *form_)) {
   // The form builds its controls afresh on every load: they are looked up and wired there.
   form_->onLoad = [this] {
     controls_.emplace(*form_);
@@ -166,6 +168,7 @@ void PopupGenerator::Form_Resize() {
 }
 
 void PopupGenerator::Form_Unload(int& /*cancel*/) {
+  note_->Clear();
   hints_->SetHints(false);
   CResize.reset();
 }
@@ -271,6 +274,7 @@ void PopupGenerator::cmdBuildcode_Click() {
         [&] { controls_->lblCurrentmethod.setCaption(std::string(standardLink.MethodLabel)); });
   }
   passOver([&] { demo().setVisible(true); });
+  note_->Check(currentSettings());
 }
 
 void PopupGenerator::setDemoPosition(const gen::PopupSettings& settings) {
@@ -407,6 +411,8 @@ void PopupGenerator::txtLaunchfromLink_Click() {
 }
 
 void PopupGenerator::chooseLaunchMode(gen::LaunchMode mode) {
+  // The code on screen was generated for the method as it stood.
+  note_->Clear();
   const gen::LaunchModeItem& chosen = gen::LaunchModeItemFor(mode);
   platform::MenuItem& item = MenuItemFor(*controls_, mode);
   item.setChecked(!item.Checked());
@@ -427,6 +433,7 @@ void PopupGenerator::mnuUnload_Click() { chooseLaunchMode(gen::LaunchMode::OnUnl
 
 // The code's style, apart from the launch method: its mark toggles and touches no other item.
 void PopupGenerator::mnuModernCode_Click() {
+  note_->Clear();
   platform::MenuItem& item = controls_->mnuModernCode;
   item.setChecked(!item.Checked());
 }
@@ -459,6 +466,7 @@ void PopupGenerator::setApplicationVisible(bool visible) {
 }
 
 void PopupGenerator::cmdReset_Click() {
+  note_->Clear();
   passOver([&] { controls_->txtHTML.setText(Instructions); });
   passOver([&] { controls_->txtLaunchcode.setText(std::string(kResetLaunchText)); });
   setEnabled({controls_->cmdCopycode}, false);

@@ -44,6 +44,7 @@ class Hints;
 namespace brisklet::windows::generator {
 
 class CheckWindow;
+class CodeNote;
 class PopupFormView;
 
 // The program's main window: the options of one popup, the generated code, the commands and
@@ -76,6 +77,8 @@ class PopupGenerator {
   resizer::Resizer* resizer() { return CResize.get(); }
   // The Check in Browsers window, made at the first check; null before.
   CheckWindow* checkWindow() { return check_.get(); }
+  // The line under the code: what Qt WebEngine does with the code just generated.
+  const CodeNote& codeNote() const { return *note_; }
 
  private:
   // The handlers of the form's events and of the controls' events.
@@ -139,6 +142,8 @@ class PopupGenerator {
   std::optional<PopupGeneratorControls> controls_;
   std::unique_ptr<PopupFormView> view_;
   std::unique_ptr<hints::Hints> hints_;
+  // The line under the code after Generate; goes before the form it writes to.
+  std::unique_ptr<CodeNote> note_;
 
   std::shared_ptr<platform::BrowserObject> DemoBrowser;
   std::shared_ptr<platform::Object> RunningBrowser;
