@@ -133,32 +133,38 @@ def processes():
 
 
 def check_processes(program):
-    """pid -> name of the living processes of the check: those whose environment holds this
-    run's own runtime folder (so also a browser in a group of its own or one handed to init),
-    but for the desktop, the program and the program's own engine processes (the news pane's),
-    which reach the program without passing through brisklet-gen."""
+    """pid -> name of the living processes of the check: brisklet-gen and every process below
+    it, and every process whose environment holds this run's own runtime folder (so also one
+    that left the tree, handed to init), but for the desktop, the program and the program's own
+    engine processes (the news pane's), which reach the program without passing through
+    brisklet-gen. Both ways, as Chromium's processes write their titles over the environment
+    that /proc shows."""
     mark = f"XDG_RUNTIME_DIR={program.runtime}".encode() + b"\0"
-    table = processes()
+    table = {pid: entry for pid, entry in processes().items() if entry[3] != "Z"}
 
-    def own(pid):
+    def under_check(pid):
+        """True below brisklet-gen, False below the program otherwise, None elsewhere."""
         while pid in table and pid > 1:
-            if pid == program.process.pid:
-                return True
             if table[pid][2] == "brisklet-gen":
+                return True
+            if pid == program.process.pid:
                 return False
             pid = table[pid][0]
-        return False
+        return None
 
     found = {}
-    for pid, (_, _, name, state) in table.items():
-        if state == "Z" or own(pid):
+    for pid, (_, _, name, _) in table.items():
+        place = under_check(pid)
+        if place is False:
             continue
-        try:
-            with open(f"/proc/{pid}/environ", "rb") as environ:
-                if mark in environ.read():
-                    found[pid] = name
-        except OSError:
-            continue
+        if place is None:
+            try:
+                with open(f"/proc/{pid}/environ", "rb") as environ:
+                    if mark not in environ.read():
+                        continue
+            except OSError:
+                continue
+        found[pid] = name
     return found
 
 
