@@ -28,16 +28,19 @@ std::string withoutEngine(std::string line) {
   if (endsWith(line, tab)) {
     line = line.substr(0, line.size() - tab.size());
     // The list of bars after "every bar ticked" says nothing more.
-    const std::size_t every = line.find("every bar ticked (");
-    if (every != std::string::npos) line = line.substr(0, every + 16);
+    const std::string every = "every bar ticked";
+    const std::size_t at = line.find(every + " (");
+    if (at != std::string::npos) line = line.substr(0, at + every.size());
     return line + " opens a tab, not a popup window";
   }
   return line;
 }
 
+// "opens a popup window" for a form that opened a window or a tab; "" for one that did not.
 std::string openedWhat(const std::string& outcome) {
-  if (outcome == "popup window" || outcome == "normal window") return "opens a " + outcome;
-  if (outcome == "tab" || outcome == "background tab") return "opens a " + outcome;
+  for (const char* opened : {"popup window", "normal window", "tab", "background tab"}) {
+    if (outcome == opened) return "opens a " + outcome;
+  }
   return {};
 }
 

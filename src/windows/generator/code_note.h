@@ -27,7 +27,6 @@ class CodeNote {
   void Check(const cli::GenSettings& settings);
   // Cancels the check and empties the line: the code it was about is gone or no longer matches.
   void Clear();
-  bool Checking() const { return runner_->Running(); }
 
  private:
   void finished(const platform::CheckEnd& end);

@@ -77,8 +77,6 @@ class PopupGenerator {
   resizer::Resizer* resizer() { return CResize.get(); }
   // The Check in Browsers window, made at the first check; null before.
   CheckWindow* checkWindow() { return check_.get(); }
-  // The line under the code: what Qt WebEngine does with the code just generated.
-  const CodeNote& codeNote() const { return *note_; }
 
  private:
   // The handlers of the form's events and of the controls' events.
