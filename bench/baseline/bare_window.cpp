@@ -11,7 +11,7 @@ namespace {
 
 // The generator window's client area, in twips.
 constexpr int kClientWidth = 7425;
-constexpr int kClientHeight = 8085;
+constexpr int kClientHeight = 8550;
 
 int toPixels(int twips, qreal dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
 

@@ -16,7 +16,7 @@ namespace {
 
 // The generator window's client area and the news pane's place, in twips.
 constexpr int kClientWidth = 7425;
-constexpr int kClientHeight = 8085;
+constexpr int kClientHeight = 8550;
 constexpr QRect kNewsPane(0, 0, 7455, 1455);
 constexpr const char* kNewsAddress = "https://brisklet.example/popup_news.htm";
 

@@ -274,6 +274,36 @@ std::vector<std::string> processesWith(const std::string& variable) {
   return found;
 }
 
+// What a browser keeps beside its profile (crash reports, caches, a Downloads folder, its
+// accessibility bus) goes with the profile: the user's home and XDG folders stay as they were.
+TEST(BrowserCheck, NothingIsWrittenIntoTheUsersFolders) {
+  const std::vector<std::string> folders{"home", "config", "cache", "data", "state", "runtime"};
+  for (const std::string& engine : kBrowsers) {
+    char folder[] = "/tmp/brisklet-browser-home-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string root = folder;
+    for (const std::string& name : folders) std::filesystem::create_directory(root + "/" + name);
+    std::filesystem::permissions(root + "/runtime", std::filesystem::perms::owner_all);
+    const auto result =
+        runWith({"HOME=" + root + "/home", "XDG_CONFIG_HOME=" + root + "/config",
+                 "XDG_CACHE_HOME=" + root + "/cache", "XDG_DATA_HOME=" + root + "/data",
+                 "XDG_STATE_HOME=" + root + "/state", "XDG_RUNTIME_DIR=" + root + "/runtime"},
+                {"--check", "--engine", engine});
+    EXPECT_EQ(result.ExitCode, 0) << engine << "\n" << result.Err;
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      const std::string path = entry.path().string().substr(root.size() + 1);
+      // The folders made here, and fontconfig's cache, which it keeps for every program that
+      // draws text.
+      if (std::find(folders.begin(), folders.end(), path) != folders.end()) continue;
+      if (path.rfind("cache/fontconfig", 0) == 0) continue;
+      written.push_back(path);
+    }
+    EXPECT_THAT(written, ::testing::IsEmpty()) << engine;
+    std::filesystem::remove_all(folder);
+  }
+}
+
 TEST(BrowserCheck, NoBrowserProcessNorProfileOutlivesTheCheck) {
   char folder[] = "/tmp/brisklet-browser-check-XXXXXX";
   ASSERT_NE(::mkdtemp(folder), nullptr);

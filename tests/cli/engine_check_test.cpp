@@ -53,6 +53,23 @@ TEST(EngineCheck, AnOnLoadLaunchIsBlockedAndExitsThree) {
   EXPECT_EQ(form["open_calls"][0]["returned_window"], false);
   EXPECT_EQ(form["got"], nullptr);
   EXPECT_EQ(report["all_popups"], false);
+  // What the settings meet in this one engine, as --engine all says it for several.
+  EXPECT_EQ(report["lint"], nlohmann::json::array({"onload is blocked by qt"}));
+}
+
+// The generator window's Check asks for every engine; on a machine with no browser, Qt
+// WebEngine's part still comes as the report of the engines, where the window finds which
+// browsers are missing.
+TEST(EngineCheck, AllEnginesWithQtWebEngineAloneIsStillTheReportOfTheEngines) {
+  const auto result =
+      RunProcess("/usr/bin/env", {"PATH=/nonexistent", BRISKLET_GEN, "--check=onload", "--url",
+                                  kLocalUrl, "--engine", "all", "--format", "json"});
+  EXPECT_EQ(result.ExitCode, 3) << result.Err;
+  const auto report = nlohmann::json::parse(result.Out);
+  ASSERT_EQ(report["engines"].size(), 1u) << result.Out;
+  EXPECT_EQ(report["engines"][0]["name"], "qt");
+  EXPECT_EQ(report["engines"][0]["report"]["forms"][0]["outcome"], "blocked");
+  EXPECT_EQ(report["lint"], nlohmann::json::array({"onload is blocked by qt"}));
 }
 
 TEST(EngineCheck, EachFeatureAskedForIsRunAgainWithoutIt) {
@@ -182,7 +199,7 @@ TEST(EngineCheck, AReportThatCannotBeWrittenIsAnErrorNotASuccess) {
 TEST(EngineCheck, RootWithoutTheSandboxVariableIsToldWhatToSetInOneLine) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root";
   const auto result = RunProcess("/usr/bin/env", {"-u", "QTWEBENGINE_DISABLE_SANDBOX", BRISKLET_GEN,
-                                                 "--check", "--url", kLocalUrl});
+                                                  "--check", "--url", kLocalUrl});
   EXPECT_EQ(result.ExitCode, 69);
   EXPECT_EQ(result.Out, "");
   EXPECT_EQ(result.Err,

@@ -182,7 +182,7 @@ def case_commands(program):
     tab_to(program, check, "Copy as Text")
     program.keys("space")
     wait_for("the report on the clipboard",
-             lambda: (program.clipboard() or "").startswith("Engine: Qt WebEngine"))
+             lambda: "Launch form onunload (" in (program.clipboard() or ""))
     tab_to(program, check, "Close")
     program.keys("Escape")
     wait_for("the check window to close", lambda: program.frame_or_none("Check in Browsers") is None)

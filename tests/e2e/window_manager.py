@@ -46,7 +46,7 @@ END_TIMEOUT = 20
 PROFILE_WARNING = "Release of profile requested"
 SCREEN = (1280, 1024)
 # The generator window's designed client area, in pixels at 96 DPI.
-GENERATOR_CLIENT = (7425 / TWIPS_PER_PIXEL, 8085 / TWIPS_PER_PIXEL)
+GENERATOR_CLIENT = (7425 / TWIPS_PER_PIXEL, 8550 / TWIPS_PER_PIXEL)
 
 
 class Program:

@@ -272,8 +272,10 @@ Json checkJson(const EngineCheck& check) {
 
 }  // namespace
 
-std::string CheckReportJson(const EngineCheck& check) {
-  return checkJson(check).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+std::string CheckReportJson(const EngineRun& run, const generator::GenSettings& settings) {
+  Json report = checkJson(*run.Check);
+  report["lint"] = FeaturesLint({run}, settings);
+  return report.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 std::string EnginesReportText(const std::vector<EngineRun>& runs,

@@ -8,13 +8,14 @@
 // Reads the settings (as --print-settings writes them) on standard input, runs the code for each
 // form in Qt WebEngine (offscreen, off the record, real mouse input through views), or in the
 // browsers --engine names (each with a fresh profile, driven over its own protocol), and prints
-// the report. One engine gives today's report; several give each one's and where they differ. Exit
-// codes as brisklet-gen's: 0 every form opened a popup window, 3 one did not, 64 bad input, 69 the
-// engine could not be run. With --status-fd, the exit code of a check that ran is also written, as
-// one byte, to descriptor N once the report is out, so the caller has it without waiting for this
-// process to be taken down. With --lifeline-fd, descriptor N is the read end of a pipe whose other
-// end the caller holds: when it closes (the caller ended, however it ended), this process ends its
-// process group, which brisklet-gen made its own, and so every engine and browser process with it.
+// the report. One engine gives today's report; all (even Qt WebEngine alone) each one's and where
+// they differ. Exit codes as brisklet-gen's: 0 every form opened a popup window, 3 one did not, 64
+// bad input, 69 the engine could not be run. With --status-fd, the exit code of a check that ran
+// is also written, as one byte, to descriptor N once the report is out, so the caller has it
+// without waiting for this process to be taken down. With --lifeline-fd, descriptor N is the read
+// end of a pipe whose other end the caller holds: when it closes (the caller ended, however it
+// ended), this process ends its process group, which brisklet-gen made its own, and so every
+// engine and browser process with it.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -157,12 +158,14 @@ int main(int argc, char** argv) {
 
   std::string report;
   int code = 0;
-  if (engines.size() == 1 && engines.front() == "qt") {
+  if (engineValue == "qt") {
     brisklet::engine::ViewInputDriver driver;
     brisklet::engine::EngineHarness harness(&driver);
-    const cli::EngineCheck check = cli::RunEngineCheck(settings, *forms, harness, policy);
-    report = format == "json" ? cli::CheckReportJson(check) : cli::CheckReportText(check);
-    code = check.Failed() ? kUnavailable : (check.AllPopups() ? 0 : kNotAPopup);
+    const cli::EngineRun run{.Name = "qt",
+                             .Check = cli::RunEngineCheck(settings, *forms, harness, policy)};
+    report =
+        format == "json" ? cli::CheckReportJson(run, settings) : cli::CheckReportText(*run.Check);
+    code = run.Check->Failed() ? kUnavailable : (run.Check->AllPopups() ? 0 : kNotAPopup);
   } else {
     const std::vector<cli::EngineRun> runs =
         cli::RunEngines(engines, settings, *forms, policy, [&] {
@@ -181,10 +184,10 @@ int main(int argc, char** argv) {
       if (run.Check && !run.Check->AllPopups()) allPopups = false;
     }
     if (code == 0 && !allPopups) code = kNotAPopup;
-    if (engines.size() == 1) {
+    if (engineValue != "all") {
       // One engine that could not run has no report: standard error says why.
       if (runs.front().Check) {
-        report = format == "json" ? cli::CheckReportJson(*runs.front().Check)
+        report = format == "json" ? cli::CheckReportJson(runs.front(), settings)
                                   : cli::CheckReportText(*runs.front().Check);
       }
     } else {

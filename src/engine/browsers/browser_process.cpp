@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -29,11 +30,26 @@ bool BrowserProcess::start(const QString& program, const QStringList& arguments,
                            const std::vector<std::pair<int, int>>& descriptors,
                            const QStringList& environment) {
   if (!profile_.isValid()) return false;
-  if (!environment.isEmpty()) {
-    QStringList all = QProcess::systemEnvironment();
-    all += environment;
-    process_.setEnvironment(all);
+  // The user's folders stay as they were: what a browser keeps beside its profile (Chromium's
+  // and Firefox's crash reports, GStreamer's registry, a Downloads folder, GTK's accessibility
+  // bus and dconf in the runtime folder) goes into the profile folder too, and with it.
+  const QString home = profile_.filePath(QStringLiteral("home"));
+  const QString runtime = profile_.filePath(QStringLiteral("runtime"));
+  if (!QDir().mkpath(home) || !QDir().mkpath(runtime) ||
+      !QFile::setPermissions(
+          runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+    return false;
   }
+  QStringList all = QProcess::systemEnvironment();
+  all += {QStringLiteral("HOME=") + home,
+          QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config"),
+          QStringLiteral("XDG_CACHE_HOME=") + home + QStringLiteral("/.cache"),
+          QStringLiteral("XDG_DATA_HOME=") + home + QStringLiteral("/.local/share"),
+          QStringLiteral("XDG_STATE_HOME=") + home + QStringLiteral("/.local/state"),
+          QStringLiteral("XDG_RUNTIME_DIR=") + runtime};
+  // Later entries win: the caller's over these.
+  all += environment;
+  process_.setEnvironment(all);
   // Runs in the child between fork and exec: only async-signal-safe calls.
   process_.setChildProcessModifier([descriptors] {
     ::setpgid(0, 0);

@@ -11,7 +11,8 @@ namespace brisklet::engine {
 
 // One browser process and everything it starts: in a process group of its own, ended with this
 // object's process (the parent-death signal) or by stop(), whatever the browser does; its
-// profile is a fresh private temporary folder, removed once every process of the group is gone.
+// profile is a fresh private temporary folder, removed once every process of the group is gone,
+// and its home, XDG folders and runtime folder lie inside it.
 class BrowserProcess {
  public:
   BrowserProcess();

@@ -1,5 +1,7 @@
 #include "windows/generator/check_window.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,13 +9,12 @@
 #include "platform/dialogs.h"
 #include "platform/form_design.h"
 #include "platform/platform_error.h"
+#include "windows/generator/check_findings.h"
 
 namespace brisklet::windows::generator {
 namespace {
 
 using platform::CheckEnd;
-
-constexpr char kBusy[] = "Checking in Qt WebEngine\xE2\x80\xA6 (Escape cancels)";
 
 // How to get the engine check, said whenever it could not run.
 constexpr char kHowToInstall[] =
@@ -86,7 +87,17 @@ bool reportsItsEnd(const CheckEnd& end) {
   return end.how != CheckEnd::How::Exited || (end.exitCode != 0 && end.exitCode != 3);
 }
 
-std::string statusText(const CheckEnd& end) {
+// A check of several engines where one could not run still reports the others.
+bool someEngineRan(const std::optional<CheckFindings>& findings) {
+  return findings &&
+         std::any_of(findings->engines.begin(), findings->engines.end(),
+                     [](const EngineFindings& engine) { return engine.failure.empty(); });
+}
+
+std::string statusText(const CheckEnd& end, bool engineRan) {
+  if (engineRan && end.how == CheckEnd::How::Exited && end.exitCode == 69) {
+    return "Done: an engine could not run (see its line below).";
+  }
   if (!reportsItsEnd(end)) return CheckEndText(end);
   if (end.how == CheckEnd::How::NotFound) return "The check could not run: how to get it is below.";
   if (end.how == CheckEnd::How::Crashed) return "The check stopped: see below.";
@@ -116,10 +127,17 @@ void CheckWindow::Check(const std::string& settingsJson) {
   services_.checkRunner.Cancel();
   form_->Show();
   report_.clear();
+  json_.clear();
   form_->textBox("txtReport").setText("");
-  form_->label("lblCheckStatus").setCaption(kBusy);
-  services_.checkRunner.Start(settingsJson,
-                              {.output = [this](const std::string& text) { showReport(text); },
+  std::vector<std::string> engines{"qt"};
+  for (std::string& browser : services_.checkRunner.InstalledBrowsers()) {
+    engines.push_back(std::move(browser));
+  }
+  form_->label("lblCheckStatus")
+      .setCaption("Checking in " + EngineTitles(engines) + "\xE2\x80\xA6 (Escape cancels)");
+  services_.checkRunner.Start({.settingsJson = settingsJson, .engine = "all"},
+                              {.output = [this](const std::string& text) { json_ += text; },
+                               .messages = [this](const std::string& text) { showReport(text); },
                                .finished = [this](const CheckEnd& end) { finished(end); }});
 }
 
@@ -130,8 +148,16 @@ void CheckWindow::showReport(const std::string& tail) {
 
 void CheckWindow::finished(const CheckEnd& end) {
   if (!form_->IsLoaded()) return;
-  form_->label("lblCheckStatus").setCaption(statusText(end));
-  if (reportsItsEnd(end)) {
+  const std::optional<CheckFindings> findings = ReadCheckFindings(json_);
+  const bool engineRan = someEngineRan(findings);
+  // What brisklet-gen said on standard error is the report only when it gave none: with one, the
+  // report's own lines say which engine could not run.
+  if (findings) {
+    report_.clear();
+    showReport(CheckFindingsText(*findings));
+  }
+  form_->label("lblCheckStatus").setCaption(statusText(end, engineRan));
+  if (reportsItsEnd(end) && !engineRan) {
     // Said in the report too, so that Copy as Text carries it.
     showReport((report_.empty() || report_.back() == '\n' ? "" : "\n") + CheckEndText(end) + "\n");
   }

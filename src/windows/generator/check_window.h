@@ -9,9 +9,11 @@
 
 namespace brisklet::windows::generator {
 
-// "Check in Browsers": runs brisklet-gen's engine check of the settings it is given through the
-// check runner and shows the report as it arrives, with a busy line while the engines run,
-// "Copy as Text" and Close. Closing the window, by Close, Escape or its frame, cancels the
+// "Check in Browsers": runs brisklet-gen's engine check of the settings it is given in Qt
+// WebEngine and every browser installed (--engine all), through the check runner, and shows a
+// row per launch form and engine, where the engines disagree, what the settings meet there and
+// which browsers are not installed, with a busy line naming the engines while they run, "Copy as
+// Text" and Close. Closing the window, by Close, Escape or its frame, cancels the
 // check, which ends every browser it started. One instance, shown without blocking.
 class CheckWindow {
  public:
@@ -24,7 +26,7 @@ class CheckWindow {
   // cancelling one still running.
   void Check(const std::string& settingsJson);
   platform::Form& form();
-  // The report as brisklet-gen wrote it, line feeds and all.
+  // The report as shown, with line feeds; what Copy as Text copies.
   const std::string& report() const { return report_; }
 
  private:
@@ -37,6 +39,7 @@ class CheckWindow {
   platform::Services services_;
   std::unique_ptr<platform::Form> form_;
   std::string report_;
+  std::string json_;  // brisklet-gen's report so far
 };
 
 // What the window says under the report when the check has ended.

@@ -24,6 +24,7 @@
 #include "windows/closers/davuvirav.h"
 #include "windows/generator/about_text.h"
 #include "windows/generator/check_window.h"
+#include "windows/generator/code_note.h"
 #include "windows/generator/instructions.h"
 #include "windows/generator/popup_form_view.h"
 #include "windows/generator/popup_generator_design.h"
@@ -59,6 +60,7 @@ PopupGenerator::PopupGenerator(const platform::Services& services, std::string p
       probeAddress_(std::move(probeAddress)),
       form_(services.forms.CreateForm(PopupGeneratorDesign())),
       hints_(std::make_unique<hints::Hints>(*form_, services.tooltips, services.app)),
+      note_(std::make_unique<CodeNote>(services.checkRunner.Another(), *form_)),
       NetConnection([this] {
         return std::make_unique<connection::CWinInetConnection>(services_.connection);
       }),
@@ -163,6 +165,7 @@ void PopupGenerator::Form_Resize() {
 }
 
 void PopupGenerator::Form_Unload(int& /*cancel*/) {
+  note_->Clear();
   hints_->SetHints(false);
   CResize.reset();
 }
@@ -249,6 +252,7 @@ void PopupGenerator::cmdBuildcode_Click() {
         [&] { controls_->lblCurrentmethod.setCaption(std::string(standardLink.MethodLabel)); });
   }
   passOver([&] { demo().setVisible(true); });
+  note_->Check(ReadGenSettings(*controls_));
 }
 
 void PopupGenerator::setDemoPosition(const gen::PopupSettings& settings) {
@@ -385,6 +389,8 @@ void PopupGenerator::txtLaunchfromLink_Click() {
 }
 
 void PopupGenerator::chooseLaunchMode(gen::LaunchMode mode) {
+  // The code on screen was generated for the method as it stood.
+  note_->Clear();
   const gen::LaunchModeItem& chosen = gen::LaunchModeItemFor(mode);
   platform::MenuItem& item = MenuItemFor(*controls_, mode);
   item.setChecked(!item.Checked());
@@ -405,6 +411,7 @@ void PopupGenerator::mnuUnload_Click() { chooseLaunchMode(gen::LaunchMode::OnUnl
 
 // The code's style, apart from the launch method: its mark toggles and touches no other item.
 void PopupGenerator::mnuModernCode_Click() {
+  note_->Clear();
   platform::MenuItem& item = controls_->mnuModernCode;
   item.setChecked(!item.Checked());
 }
@@ -437,6 +444,7 @@ void PopupGenerator::setApplicationVisible(bool visible) {
 }
 
 void PopupGenerator::cmdReset_Click() {
+  note_->Clear();
   passOver([&] { controls_->txtHTML.setText(Instructions); });
   passOver([&] { controls_->txtLaunchcode.setText(std::string(kResetLaunchText)); });
   setEnabled({controls_->cmdCopycode}, false);

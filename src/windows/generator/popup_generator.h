@@ -42,6 +42,7 @@ class Hints;
 namespace brisklet::windows::generator {
 
 class CheckWindow;
+class CodeNote;
 
 // The program's main window: the options of one popup, the generated code, the commands and
 // the news pane. Every service comes in through the Services it is built with; start-up checks
@@ -135,6 +136,8 @@ class PopupGenerator {
   std::unique_ptr<platform::Form> form_;
   std::optional<PopupGeneratorControls> controls_;
   std::unique_ptr<hints::Hints> hints_;
+  // The line under the code after Generate; goes before the form it writes to.
+  std::unique_ptr<CodeNote> note_;
 
   std::shared_ptr<platform::BrowserObject> DemoBrowser;
   std::shared_ptr<platform::Object> RunningBrowser;

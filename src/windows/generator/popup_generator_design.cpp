@@ -247,6 +247,12 @@ std::vector<ControlDesign> controls() {
       // presses it; its name says what it does.
       row(CommandButtonRow("cmdCheck", {4860, 7755, 1095, 300}, "Check", kArial9),
           {.accessibleName = "Check in Browsers"}),
+      // Not in the original layout: the note on the code just generated, under everything
+      // else, the whole width of the code box, with room for a second line when its findings
+      // wrap; the window is that much taller for it, and no other control moves. Its text,
+      // empty until Generate, is its description.
+      row(LabelRow("lblCodeNote", "", {120, 8070, 7215, 450}, "", kArial9),
+          {.accessibleName = "Note on the code"}),
   };
 }
 
@@ -284,7 +290,7 @@ platform::FormDesign PopupGeneratorDesign() {
   design.name = "PopupGenerator";
   design.caption = "Tova Popup Generator - By: " + std::string(brisklet::generator::AuthorCredit);
   design.clientWidth = 7425;
-  design.clientHeight = 8085;
+  design.clientHeight = 8550;
   design.centred = true;
   design.sizable = true;
   design.font = kWindowFont;

@@ -20,11 +20,71 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// Two rows as brisklet-gen --check writes them.
-constexpr char kRows[] =
-    "Launch form link (a mouse click on the link): popup window\n"
-    "  size: asked 300 x 400, the window got 300 x 400\n";
-constexpr char kMoreRows[] = "Launch form onload (the page's load): blocked\n";
+// brisklet-gen --check --engine all --format json, cut to what the window reads: Qt WebEngine and
+// Chromium ran, Firefox could not, WebKit is not installed.
+constexpr char kTwoEngines[] = R"json({
+  "engines": [
+    {"name": "qt", "failure": "", "report": {"forms": [
+      {"launch": "link", "trigger": "a mouse click on the link", "outcome": "popup window",
+       "asked": {"left": "100", "top": "100", "width": "300", "height": "400"},
+       "got": {"left": 100, "top": 100, "width": 300, "height": 400},
+       "script_errors": [], "popup_script_errors": []},
+      {"launch": "onload", "trigger": "the page's load", "outcome": "blocked",
+       "asked": {"left": "100", "top": "100", "width": "300", "height": "400"}, "got": null,
+       "script_errors": ["Uncaught TypeError: Cannot read properties of null (reading 'focus')"],
+       "popup_script_errors": []}]}},
+    {"name": "chromium", "failure": "", "report": {"forms": [
+      {"launch": "link", "trigger": "a mouse click on the link", "outcome": "tab",
+       "asked": {"left": "100", "top": "100", "width": "300", "height": "400"},
+       "got": {"left": 0, "top": 0, "width": 1050, "height": 861},
+       "script_errors": [], "popup_script_errors": []},
+      {"launch": "onload", "trigger": "the page's load", "outcome": "blocked",
+       "asked": {"left": "100", "top": "100", "width": "300", "height": "400"}, "got": null,
+       "script_errors": [], "popup_script_errors": []}]}},
+    {"name": "firefox", "failure": "firefox: did not start (no answer on its WebDriver BiDi port)",
+     "report": null}
+  ],
+  "disagreements": ["link: qt popup window 300 x 400; chromium tab 1050 x 861"],
+  "lint": ["onload is blocked by qt, chromium"]
+})json";
+
+// The report the window makes of it, line by line.
+constexpr char kTwoEnginesReport[] =
+    "Engine firefox could not run: firefox: did not start (no answer on its WebDriver BiDi port)\n"
+    "Launch form link (a mouse click on the link), asked 300 x 400:\n"
+    "  qt        popup window, the window got 300 x 400\n"
+    "  chromium  tab, the window got 1050 x 861\n"
+    "Launch form onload (the page's load), asked 300 x 400:\n"
+    "  qt        blocked\n"
+    "              script error: Uncaught TypeError: Cannot read properties of null (reading "
+    "'focus')\n"
+    "  chromium  blocked\n"
+    "Where the engines disagree:\n"
+    "  link: qt popup window 300 x 400; chromium tab 1050 x 861\n"
+    "What these settings meet in today's engines:\n"
+    "  onload is blocked by qt, chromium\n"
+    "Not installed here: WebKit. To check in it too: sudo apt install webkit2gtk-driver\n";
+
+// Qt WebEngine alone, as on a machine without a browser.
+constexpr char kQtAlone[] = R"json({
+  "engines": [
+    {"name": "qt", "failure": "", "report": {"forms": [
+      {"launch": "link", "trigger": "a mouse click on the link", "outcome": "popup window",
+       "asked": null, "got": {"left": 100, "top": 100, "width": 300, "height": 400},
+       "script_errors": [], "popup_script_errors": []}]}}
+  ],
+  "disagreements": [],
+  "lint": []
+})json";
+
+std::string withCrLf(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
 
 QWidget* windowOf(platform::Form& form) {
   return static_cast<platform::qt::QtForm&>(form).window();
@@ -101,21 +161,37 @@ TEST_F(CheckWindowTest, ButtonAndF5CheckTheSettingsAsTheyStand) {
   EXPECT_EQ(checkRunner.cancels, 1) << "the check still running is cancelled first";
 }
 
-TEST_F(CheckWindowTest, ShowsTheRowsAsTheyArriveAndSaysWhenTheCheckEnded) {
+TEST_F(CheckWindowTest, ChecksEveryInstalledEngineAndShowsARowPerFormAndEngine) {
   press("cmdCheck");
-  EXPECT_THAT(status(), HasSubstr("Checking in Qt WebEngine"));
-  checkRunner.output(kRows);
-  EXPECT_EQ(shownReport(),
-            "Launch form link (a mouse click on the link): popup window\r\n"
-            "  size: asked 300 x 400, the window got 300 x 400\r\n");
-  EXPECT_THAT(status(), HasSubstr("Checking in Qt WebEngine")) << "still running";
-  checkRunner.output(kMoreRows);
-  checkRunner.finish({.how = platform::CheckEnd::How::Exited, .exitCode = 3});
-  EXPECT_THAT(shownReport(), HasSubstr("Launch form onload (the page's load): blocked\r\n"));
-  EXPECT_EQ(status(), "Done: a launch form did not open a popup window (see its row).");
+  ASSERT_EQ(checkRunner.engines, std::vector<std::string>{"all"});
+  EXPECT_EQ(status(),
+            "Checking in Qt WebEngine, Chromium, Firefox and WebKit\xE2\x80\xA6 (Escape "
+            "cancels)")
+      << "the busy line names the engines running";
+  checkRunner.output(std::string(kTwoEngines).substr(0, 40));
+  EXPECT_EQ(shownReport(), "") << "half a report shows nothing yet";
+  checkRunner.output(std::string(kTwoEngines).substr(40));
+  checkRunner.say("brisklet-gen: --check: engine firefox could not run: firefox: did not start\n");
+  checkRunner.finish({.how = platform::CheckEnd::How::Exited, .exitCode = 69});
+  EXPECT_EQ(shownReport(), withCrLf(kTwoEnginesReport));
+  EXPECT_EQ(status(), "Done: an engine could not run (see its line below).");
 
   support::Press(checkForm(), "cmdCopyReport");
-  EXPECT_EQ(clipboard.text(), std::string(kRows) + kMoreRows) << "the report as written";
+  EXPECT_EQ(clipboard.text(), kTwoEnginesReport) << "Copy as Text copies the whole report";
+}
+
+TEST_F(CheckWindowTest, WithoutABrowserSaysWhichAreMissingAndStillShowsQtWebEngine) {
+  checkRunner.browsers.clear();
+  press("cmdCheck");
+  EXPECT_EQ(status(), "Checking in Qt WebEngine\xE2\x80\xA6 (Escape cancels)");
+  checkRunner.output(kQtAlone);
+  checkRunner.finish({.how = platform::CheckEnd::How::Exited, .exitCode = 0});
+  EXPECT_EQ(shownReport(),
+            withCrLf("Launch form link (a mouse click on the link):\n"
+                     "  qt  popup window, the window got 300 x 400\n"
+                     "Not installed here: Chromium, Firefox and WebKit. To check in them too: sudo "
+                     "apt install chromium firefox-esr webkit2gtk-driver\n"));
+  EXPECT_EQ(status(), "Done: every launch form opened a popup window.");
 }
 
 // How a check that could not run is reported: the status line and what the report adds.
@@ -131,13 +207,15 @@ class CheckEnds : public CheckWindowTest, public ::testing::WithParamInterface<E
 
 TEST_P(CheckEnds, SayWhatHappenedAndWhatToInstall) {
   press("cmdCheck");
-  checkRunner.output("brisklet-gen: the engine check could not run\n");
+  checkRunner.say("brisklet-gen: the engine check could not run\n");
   checkRunner.finish(GetParam().end);
   EXPECT_EQ(status(), GetParam().status);
   if (*GetParam().reportSays == '\0') {
     EXPECT_THAT(shownReport(), Not(HasSubstr("apt-get")));
   } else {
     EXPECT_THAT(shownReport(), HasSubstr(GetParam().reportSays));
+    EXPECT_THAT(shownReport(), HasSubstr("brisklet-gen: the engine check could not run"))
+        << "without a report, what brisklet-gen said is shown";
     EXPECT_EQ(window->checkWindow()->report().find("apt-get install libqt6webengine6") !=
                   std::string::npos,
               GetParam().saysHowToInstall)
@@ -184,7 +262,7 @@ class ClosingTheCheck : public CheckWindowTest, public ::testing::WithParamInter
 
 TEST_P(ClosingTheCheck, CancelsItAndEndsTheWindow) {
   press("cmdCheck");
-  checkRunner.output(kRows);
+  checkRunner.output(std::string(kTwoEngines).substr(0, 40));
   ASSERT_TRUE(checkRunner.Running());
   GetParam().close(*this, checkForm());
   EXPECT_EQ(checkRunner.cancels, 1);
@@ -212,7 +290,7 @@ TEST_F(CheckWindowTest, LeavesGenerateGrabCodeAndTheLocksAsTheyWere) {
     if (generated) pressGenerate();
     const std::vector<std::string> before = generatorState();
     press("cmdCheck");
-    checkRunner.output(kRows);
+    checkRunner.output(kQtAlone);
     checkRunner.finish({.how = platform::CheckEnd::How::Exited, .exitCode = 0});
     EXPECT_EQ(generatorState(), before);
     EXPECT_TRUE(clipboard.texts.empty());

@@ -130,6 +130,8 @@ const std::vector<StartState> kStartStates = {
     {"cmdAbout", {6000, 7755, 1335, 300}, true, "About", {}, {}, Font{"Arial", 9, false, false}},
     // Ours, in the free place left of About.
     {"cmdCheck", {4860, 7755, 1095, 300}, true, "Check", {}, {}, Font{"Arial", 9, false, false}},
+    // Ours, one line under everything else: empty until Generate.
+    {"lblCodeNote", {120, 8070, 7215, 450}, true, "", {}, {}, Font{"Arial", 9, false, false}},
 };
 
 std::optional<std::string> captionOrText(platform::Control& control) {
@@ -276,8 +278,9 @@ TEST_F(GeneratorWindowTest, WindowHasItsCaptionClientSizeAndIcon) {
             "Tova Popup Generator - By: " + std::string(brisklet::generator::AuthorCredit));
   QWidget* top = widget("PopupGenerator");
   ASSERT_NE(top, nullptr);
-  // Designed 7425 by 8085 twips; the news pane, flush with the left edge, is 7455 wide.
-  EXPECT_EQ(top->size(), QSize(7455 / 15, 8085 / 15));
+  // Designed 7425 by 8550 twips (8085 and the note under the code); the news pane, flush with
+  // the left edge, is 7455 wide.
+  EXPECT_EQ(top->size(), QSize(7455 / 15, 8550 / 15));
   // Every size the window manager, the task bar or a switcher may want, from one picture.
   const QList<QSize> sizes = top->windowIcon().availableSizes();
   for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {

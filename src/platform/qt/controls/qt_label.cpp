@@ -24,6 +24,11 @@ std::string QtLabel::Caption() const { return label().text().toStdString(); }
 
 void QtLabel::setCaption(const std::string& caption) {
   label().setText(QString::fromStdString(caption));
+  // A label that assistive tools know by a name of its own (a line whose text changes, empty at
+  // times) gives them its text as its description; the others' text is their name.
+  if (!label().accessibleName().isEmpty()) {
+    label().setAccessibleDescription(QString::fromStdString(caption));
+  }
 }
 
 std::string QtLabel::FontName() const { return label().font().family().toStdString(); }

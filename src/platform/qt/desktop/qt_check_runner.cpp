@@ -3,8 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QTimer>
+#include <initializer_list>
 #include <utility>
+
+#include "platform/platform_error.h"
 
 namespace brisklet::platform::qt {
 namespace {
@@ -12,6 +17,11 @@ namespace {
 // brisklet-gen ends its helpers on SIGTERM at once; one that does not within this time is killed
 // (its helpers' group then dies with the helper's own parent watch).
 constexpr int kTerminateGraceMs = 2000;
+
+// The values a request may put on brisklet-gen's command line.
+const QStringList kEngines{QStringLiteral("qt"), QStringLiteral("all")};
+const QStringList kForms{QStringLiteral("all"), QStringLiteral("link"), QStringLiteral("button"),
+                         QStringLiteral("onload"), QStringLiteral("onunload")};
 
 void terminate(QProcess& process) {
   QObject::disconnect(&process, nullptr, nullptr, nullptr);
@@ -47,8 +57,39 @@ QString QtCheckRunner::FindBriskletGen() {
   return {};
 }
 
-void QtCheckRunner::Start(const std::string& settingsJson, Callbacks callbacks) {
+// The programs brisklet-gen-check looks for on PATH for each browser it drives
+// (cli/check/engine_runs.cpp): the same names, so that the window names the engines it will run.
+std::vector<std::string> QtCheckRunner::InstalledBrowsers() const {
+  struct Browser {
+    const char* engine;
+    std::initializer_list<const char*> programs;
+  };
+  static const Browser kBrowsers[] = {{"chromium", {"chromium"}},
+                                      {"firefox", {"firefox-esr", "firefox"}},
+                                      {"webkit", {"WebKitWebDriver"}}};
+  std::vector<std::string> found;
+  for (const Browser& browser : kBrowsers) {
+    for (const char* program : browser.programs) {
+      if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty()) continue;
+      found.emplace_back(browser.engine);
+      break;
+    }
+  }
+  return found;
+}
+
+std::unique_ptr<CheckRunner> QtCheckRunner::Another() const {
+  return std::make_unique<QtCheckRunner>(program_);
+}
+
+void QtCheckRunner::Start(const CheckRequest& request, Callbacks callbacks) {
   Cancel();
+  const QString engine = QString::fromStdString(request.engine);
+  const QString forms = QString::fromStdString(request.forms);
+  if (!kEngines.contains(engine) || !kForms.contains(forms)) {
+    throw PlatformError(kErrInvalidProperty,
+                        "not an engine check: " + request.engine + " " + request.forms);
+  }
   if (program_.isEmpty()) {
     // Reported from the event loop as every other end, never from inside Start.
     QTimer::singleShot(0, [finished = std::move(callbacks.finished)] {
@@ -61,16 +102,21 @@ void QtCheckRunner::Start(const std::string& settingsJson, Callbacks callbacks) 
   }
   auto* process = new QProcess;
   process_ = process;
-  process->setProcessChannelMode(QProcess::MergedChannels);
   auto shared = std::make_shared<Callbacks>(std::move(callbacks));
   QObject::connect(process, &QProcess::readyReadStandardOutput, process, [process, shared] {
     const QByteArray text = process->readAllStandardOutput();
     if (shared->output) shared->output(text.toStdString());
   });
+  QObject::connect(process, &QProcess::readyReadStandardError, process, [process, shared] {
+    const QByteArray text = process->readAllStandardError();
+    if (shared->messages) shared->messages(text.toStdString());
+  });
   QObject::connect(process, &QProcess::finished, process,
                    [this, process, shared](int exitCode, QProcess::ExitStatus status) {
                      const QByteArray rest = process->readAllStandardOutput();
                      if (!rest.isEmpty() && shared->output) shared->output(rest.toStdString());
+                     const QByteArray said = process->readAllStandardError();
+                     if (!said.isEmpty() && shared->messages) shared->messages(said.toStdString());
                      process_.clear();
                      process->deleteLater();
                      CheckEnd end;
@@ -95,8 +141,9 @@ void QtCheckRunner::Start(const std::string& settingsJson, Callbacks callbacks) 
                    });
   // The settings go through the pipe: the program writes no file.
   process->start(program_, {QStringLiteral("--settings"), QStringLiteral("/dev/stdin"),
-                            QStringLiteral("--check=all")});
-  process->write(QByteArray::fromStdString(settingsJson));
+                            QStringLiteral("--check=") + forms, QStringLiteral("--engine"), engine,
+                            QStringLiteral("--format"), QStringLiteral("json")});
+  process->write(QByteArray::fromStdString(request.settingsJson));
   process->closeWriteChannel();
 }
 

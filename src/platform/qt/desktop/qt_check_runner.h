@@ -21,9 +21,11 @@ class QtCheckRunner : public CheckRunner {
   QtCheckRunner(const QtCheckRunner&) = delete;
   QtCheckRunner& operator=(const QtCheckRunner&) = delete;
 
-  void Start(const std::string& settingsJson, Callbacks callbacks) override;
+  void Start(const CheckRequest& request, Callbacks callbacks) override;
   void Cancel() override;
   bool Running() const override;
+  std::vector<std::string> InstalledBrowsers() const override;
+  std::unique_ptr<CheckRunner> Another() const override;
 
   // brisklet-gen beside the running program (bin/brisklet-gen beside bin/brisklet), or in the
   // build tree's src/cli beside src/app; empty when neither is there.
