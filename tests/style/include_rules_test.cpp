@@ -104,6 +104,16 @@ const std::vector<IncludeRule>& Rules() {
        {},
        R"(^"platform/qt/(?!(base|tips)/))",
        "the tips stand on base/ only"},
+      // A room's detail/ is what only the room itself uses; its tests may reach in.
+      {"src",
+       {"src/platform/qt/controls"},
+       R"(^"platform/qt/controls/detail/)",
+       "the controls' detail/ (kept text, editors, filters, style) is theirs alone; the other "
+       "rooms use the controls through the headers beside it"},
+      {"bench",
+       {},
+       R"(^"platform/qt/controls/detail/)",
+       "the benchmarks measure the controls through the headers the other rooms use"},
   };
   return rules;
 }
