@@ -110,10 +110,19 @@ const std::vector<IncludeRule>& Rules() {
        R"(^"platform/qt/controls/detail/)",
        "the controls' detail/ (kept text, editors, filters, style) is theirs alone; the other "
        "rooms use the controls through the headers beside it"},
+      {"src",
+       {"src/platform/qt/forms"},
+       R"(^"platform/qt/forms/detail/)",
+       "the forms' detail/ (form window, screen fit, Enter-key clicks, accessibility) is theirs "
+       "alone; a form is built through the factory"},
+      {"src",
+       {"src/platform/qt/network"},
+       R"(^"platform/qt/network/detail/)",
+       "the NetworkManager client is the connection services' own; the others use the services"},
       {"bench",
        {},
-       R"(^"platform/qt/controls/detail/)",
-       "the benchmarks measure the controls through the headers the other rooms use"},
+       R"(^"platform/qt/[a-z]+/detail/)",
+       "the benchmarks measure the rooms through the headers the other rooms use"},
   };
   return rules;
 }
