@@ -183,7 +183,7 @@ std::vector<MenuDesign> menus() {
 platform::FormDesign PopupGeneratorDesign() {
   platform::FormDesign design;
   design.name = "PopupGenerator";
-  design.caption = "Tova Popup Generator - By: " + std::string(brisklet::generator::AuthorCredit);
+  design.caption = "Tova Popup Generator - By: " + std::string(brisklet::generator::kAuthorCredit);
   design.clientWidth = 7425;
   design.clientHeight = 8085;
   design.centred = true;

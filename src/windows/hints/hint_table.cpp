@@ -9,7 +9,7 @@ namespace {
 
 // The host name of the site, as the hint names it: the address without its scheme.
 std::string SiteHost() {
-  const std::string_view address = generator::SiteAddress;
+  const std::string_view address = generator::kSiteAddress;
   const auto schemeEnd = address.find("://");
   return std::string(schemeEnd == std::string_view::npos ? address : address.substr(schemeEnd + 3));
 }

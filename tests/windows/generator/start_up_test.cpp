@@ -273,7 +273,7 @@ TEST_F(GeneratorWindowTest, WindowOpensCentredWithoutAMenuBar) {
 TEST_F(GeneratorWindowTest, WindowHasItsCaptionClientSizeAndIcon) {
   open();
   EXPECT_EQ(form().Caption(),
-            "Tova Popup Generator - By: " + std::string(brisklet::generator::AuthorCredit));
+            "Tova Popup Generator - By: " + std::string(brisklet::generator::kAuthorCredit));
   QWidget* top = widget("PopupGenerator");
   ASSERT_NE(top, nullptr);
   // Designed 7425 by 8085 twips; the news pane, flush with the left edge, is 7455 wide.
@@ -397,7 +397,7 @@ TEST_F(GeneratorWindowTest, StartUpMakesHiddenDemoBrowserAndPointsNewsPaneAtSite
   EXPECT_FALSE(demoBrowser().Visible());
   EXPECT_THAT(demoBrowser().calls, IsEmpty());
   EXPECT_EQ(form().webBrowser("WebBrowser1").LocationURL(),
-            std::string(brisklet::generator::SiteAddress) + "/popup_news.htm");
+            std::string(brisklet::generator::kSiteAddress) + "/popup_news.htm");
   EXPECT_FALSE(window->browserRunning());
   EXPECT_EQ(window->locationSetting(), "");
   EXPECT_TRUE(form().IsVisible());
