@@ -5,6 +5,8 @@
 # style makes of it (the format-check target and the format test); with FIX it rewrites them
 # (the format target). The folders looked at are the ones holding our own code, so build folders
 # inside the tree are never touched.
+# The policies of the build (GLOB_RECURSE does not follow a link to a folder out of the tree).
+cmake_minimum_required(VERSION 3.25)
 foreach(var CLANG_FORMAT STYLE ROOT)
   if(NOT ${var})
     message(FATAL_ERROR "format_sources: ${var} is not set")
