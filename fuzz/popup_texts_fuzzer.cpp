@@ -69,7 +69,7 @@ std::string trimmedOfSpaces(std::string_view text) {
 }
 
 bool isValidName(std::string_view name) {
-  return name.find_first_of(generator::InvalidNameChars) == std::string_view::npos;
+  return name.find_first_of(generator::kInvalidNameChars) == std::string_view::npos;
 }
 
 std::string expectedFeatureList(const PopupSettings& settings, std::string_view location) {

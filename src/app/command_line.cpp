@@ -41,7 +41,7 @@ constexpr std::string_view kQtOptionsAlone[] = {"reverse", "widgetcount", "sync"
 constexpr std::string_view kEngineArgs = "--webEngineArgs";
 
 std::string usage() {
-  const std::string site(generator::SiteAddress);
+  const std::string site(generator::kSiteAddress);
   return "Usage: brisklet [options]\n"
          "\n"
          "Writes the JavaScript and HTML that open a popup browser window, and shows a\n"

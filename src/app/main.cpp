@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   brisklet::platform::qt::BusWaitBudget busWaits(
       brisklet::windows::generator::PopupGenerator::kProbeBudget);
   brisklet::app::QuietenEngineLogs();
-  brisklet::platform::qt::serveSitePagesOnceUp(std::string(brisklet::generator::SiteAddress));
+  brisklet::platform::qt::serveSitePagesOnceUp(std::string(brisklet::generator::kSiteAddress));
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   // The program keeps nothing on disk. Qt and the Mesa GL driver would otherwise each keep the
   // shaders the web engine's views compile in the user's cache folder.

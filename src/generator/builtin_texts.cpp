@@ -2,7 +2,7 @@
 
 namespace brisklet::generator {
 
-const std::string_view AuthorCredit = "The brisklet authors";
-const std::string_view SiteAddress = "https://brisklet.example";
+const std::string_view kAuthorCredit = "The brisklet authors";
+const std::string_view kSiteAddress = "https://brisklet.example";
 
 }  // namespace brisklet::generator

@@ -25,10 +25,10 @@ std::string joinLines(std::initializer_list<std::string> lines) {
 // The credit block shared by the banner and the timer script, without a line end after its
 // last line.
 std::string creditBlock() {
-  const std::string site(brisklet::generator::SiteAddress);
+  const std::string site(brisklet::generator::kSiteAddress);
   return joinLines({
       std::string(kRule),
-      "// AUTHOR: " + std::string(brisklet::generator::AuthorCredit),
+      "// AUTHOR: " + std::string(brisklet::generator::kAuthorCredit),
       "// URL: " + site,
       "",
       "// Download your FREE CGI/Perl Scripts today!",

@@ -137,7 +137,7 @@ std::string HtmlAttributeText(std::string_view text) {
 
 std::string BuildModernPopupSource(const PopupSettings& settings) {
   const std::string key = "  var key = '" + ScriptStringText(settings.FunctionName) + "';";
-  const std::string credit = "// " + std::string(AuthorCredit) + " - " + std::string(SiteAddress);
+  const std::string credit = "// " + std::string(kAuthorCredit) + " - " + std::string(kSiteAddress);
   return joinLines({
       credit,
       "// Opens the popup from markup marked data-popup; no inline script, no page-global name.",
@@ -264,7 +264,7 @@ std::string BuildModernCloserMarkup(ModernCloser closer, std::string_view second
 }
 
 std::string BuildModernCloserSource() {
-  const std::string credit = "// " + std::string(AuthorCredit) + " - " + std::string(SiteAddress);
+  const std::string credit = "// " + std::string(kAuthorCredit) + " - " + std::string(kSiteAddress);
   return joinLines({
       credit,
       "// Closes this popup from markup marked data-popup-close, data-popup-close-anywhere or",

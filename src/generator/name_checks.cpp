@@ -120,7 +120,7 @@ CheckAnswer ValidatePopupSettings(PopupForm& form) {
     form.requestFocus(Field::FunctionName);
     return CheckAnswer::Stop;
   }
-  if (!IsValidString(functionName, InvalidNameChars)) {
+  if (!IsValidString(functionName, kInvalidNameChars)) {
     form.showMessage(std::string(kRefusedCharsInFunctionName));
     return CheckAnswer::Stop;
   }
@@ -138,7 +138,7 @@ CheckAnswer ValidatePopupSettings(PopupForm& form) {
     form.showMessage(std::string(kSpaceInWindowName));
     return CheckAnswer::Stop;
   }
-  if (!IsValidString(windowName, InvalidNameChars) || !IsSnippetName(windowName)) {
+  if (!IsValidString(windowName, kInvalidNameChars) || !IsSnippetName(windowName)) {
     form.showMessage(std::string(kRefusedCharsInWindowName));
     return CheckAnswer::Stop;
   }

@@ -8,7 +8,7 @@
 namespace brisklet::generator {
 
 // Characters that would break the generated JavaScript identifier or the window.open() name.
-inline constexpr std::string_view InvalidNameChars = "@#$%^&\\/;,'";
+inline constexpr std::string_view kInvalidNameChars = "@#$%^&\\/;,'";
 
 // True when no character of `set` occurs in `text`; an empty text or an empty set gives true.
 // Texts are UTF-8 and compared character by character ("è" does not match "é").
@@ -32,11 +32,11 @@ enum class CheckAnswer { GoOn, Stop };
 
 // The name checks of "Generate", in order, each failure after its message box:
 //   1. empty function name: message, focus request on its box, Stop;
-//   2. function name with an InvalidNameChars character: message, Stop; then a function name
+//   2. function name with an kInvalidNameChars character: message, Stop; then a function name
 //      that is not IsScriptName: message, Stop;
 //   3. empty window name: warning only, go on;
 //   4. window name trimmed of spaces and written back (always); a space inside: message, Stop;
-//   5. trimmed window name with an InvalidNameChars character, a double quote or a control
+//   5. trimmed window name with an kInvalidNameChars character, a double quote or a control
 //      character: message, Stop; then "_self", "_parent" or "_top" in any case, which
 //      window.open() takes as the page itself or its frames: message, Stop ("_blank", a new
 //      window at every click, goes on);

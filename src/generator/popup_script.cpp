@@ -50,11 +50,11 @@ std::string BuildPopupScript(const PopupSettings& settings, std::string_view loc
   std::string script = "<script language='javascript'>";
   appendLine(script, {"<!--"});
   appendLine(script, {"/********************************************"});
-  appendLine(script, {"AUTHOR:", AuthorCredit});
-  appendLine(script, {"URL:", SiteAddress});
+  appendLine(script, {"AUTHOR:", kAuthorCredit});
+  appendLine(script, {"URL:", kSiteAddress});
   appendLine(script, {""});
   appendLine(script, {"Download your FREE CGI/Perl Scripts today!"});
-  appendLine(script, {"( ", SiteAddress, "/scripts.htm )"});
+  appendLine(script, {"( ", kSiteAddress, "/scripts.htm )"});
   appendLine(script, {"****************************************************/"});
   appendLine(script, {" var ", name, "Window=null;"});
   appendLine(script, {"function ", name, "(mypage,myname,w,h,pos,infocus){"});

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/form.h"
-#include "platform/qt/controls/system_colours.h"
+#include "platform/qt/controls/detail/system_colours.h"
 #include "platform/qt/forms/qt_form.h"
 #include "platform/qt/forms/qt_form_factory.h"
 #include "platform/qt/tips/balloon_tip.h"

@@ -8,8 +8,8 @@
 
 int main() {
   const nlohmann::ordered_json texts = {
-      {"AuthorCredit", brisklet::generator::AuthorCredit},
-      {"SiteAddress", brisklet::generator::SiteAddress},
+      {"AuthorCredit", brisklet::generator::kAuthorCredit},
+      {"SiteAddress", brisklet::generator::kSiteAddress},
   };
   std::cout << texts.dump() << '\n' << std::flush;
   return std::cout ? 0 : 1;

@@ -124,7 +124,7 @@ TEST_P(RenderProcessFaults, CommandsAfterTheRendererDiedWriteTheirTextsAndLaterC
       break;
     case Command::VisitSite:
       EXPECT_EQ(window->demoBrowser()->LocationURL(),
-                std::string(brisklet::generator::SiteAddress));
+                std::string(brisklet::generator::kSiteAddress));
       break;
   }
   EXPECT_THAT(messageBox.texts, ::testing::IsEmpty());

@@ -75,9 +75,9 @@ class SoakTest : public GeneratorWindowTest {
     window.erase(0, window.find_first_not_of(' '));
     window.erase(window.find_last_not_of(' ') + 1);
     return !name.empty() &&
-           brisklet::generator::IsValidString(name, brisklet::generator::InvalidNameChars) &&
+           brisklet::generator::IsValidString(name, brisklet::generator::kInvalidNameChars) &&
            brisklet::generator::IsScriptName(name) && window.find(' ') == std::string::npos &&
-           brisklet::generator::IsValidString(window, brisklet::generator::InvalidNameChars) &&
+           brisklet::generator::IsValidString(window, brisklet::generator::kInvalidNameChars) &&
            brisklet::generator::IsSnippetName(window);
   }
 

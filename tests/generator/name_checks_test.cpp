@@ -28,13 +28,13 @@ TEST_P(IsValidStringCases, AnswersWhetherTheTextAvoidsTheSet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, IsValidStringCases,
-    ::testing::Values(ValidStringCase{"tovaPopup", std::string(InvalidNameChars), true},
-                      ValidStringCase{"", std::string(InvalidNameChars), true},
-                      ValidStringCase{"a,b", std::string(InvalidNameChars), false},
-                      ValidStringCase{",", std::string(InvalidNameChars), false},
-                      ValidStringCase{"endsWith'", std::string(InvalidNameChars), false},
-                      ValidStringCase{"my popup-1.x(\"y\")", std::string(InvalidNameChars), true},
-                      ValidStringCase{"\tname\t", std::string(InvalidNameChars), true},
+    ::testing::Values(ValidStringCase{"tovaPopup", std::string(kInvalidNameChars), true},
+                      ValidStringCase{"", std::string(kInvalidNameChars), true},
+                      ValidStringCase{"a,b", std::string(kInvalidNameChars), false},
+                      ValidStringCase{",", std::string(kInvalidNameChars), false},
+                      ValidStringCase{"endsWith'", std::string(kInvalidNameChars), false},
+                      ValidStringCase{"my popup-1.x(\"y\")", std::string(kInvalidNameChars), true},
+                      ValidStringCase{"\tname\t", std::string(kInvalidNameChars), true},
                       ValidStringCase{"a,b@c", "", true}, ValidStringCase{"", "", true},
                       ValidStringCase{"abc", "A", true}, ValidStringCase{"abc", "xyc", false},
                       // Characters, not bytes: "è" and "é" share their first UTF-8 byte.
@@ -44,12 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InvalidNameChars, AreExactlyTheElevenRefusedCharacters) {
   const std::string expected = "@#$%^&\\/;,'";
-  EXPECT_EQ(InvalidNameChars.size(), 11u);
+  EXPECT_EQ(kInvalidNameChars.size(), 11u);
   for (char c : expected) {
-    EXPECT_FALSE(IsValidString(std::string("a") + c + "b", InvalidNameChars)) << c;
+    EXPECT_FALSE(IsValidString(std::string("a") + c + "b", kInvalidNameChars)) << c;
   }
   for (char c : std::string(" \"-.()[]{}<>!?*+=:|~`0123456789_")) {
-    EXPECT_TRUE(IsValidString(std::string(1, c), InvalidNameChars)) << c;
+    EXPECT_TRUE(IsValidString(std::string(1, c), kInvalidNameChars)) << c;
   }
 }
 

@@ -35,15 +35,15 @@ std::string defaultScript() {
          "<!--\r\n"
          "/********************************************\r\n"
          "AUTHOR:" +
-         std::string(AuthorCredit) +
+         std::string(kAuthorCredit) +
          "\r\n"
          "URL:" +
-         std::string(SiteAddress) +
+         std::string(kSiteAddress) +
          "\r\n"
          "\r\n"
          "Download your FREE CGI/Perl Scripts today!\r\n"
          "( " +
-         std::string(SiteAddress) +
+         std::string(kSiteAddress) +
          "/scripts.htm )\r\n"
          "****************************************************/\r\n"
          " var tovaPopupWindow=null;\r\n"

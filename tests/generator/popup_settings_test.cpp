@@ -106,7 +106,7 @@ TEST(LaunchModeTable, NamesEachCaptionAndLabel) {
 }
 
 TEST(BuiltinTexts, SiteAddressIsSchemeAndHostWithoutTrailingSlash) {
-  const std::string site(SiteAddress);
+  const std::string site(kSiteAddress);
   const auto schemeEnd = site.find("://");
   ASSERT_NE(schemeEnd, std::string::npos);
   EXPECT_GT(schemeEnd, 0u);
@@ -117,9 +117,9 @@ TEST(BuiltinTexts, SiteAddressIsSchemeAndHostWithoutTrailingSlash) {
 }
 
 TEST(BuiltinTexts, AuthorCreditIsOneNonEmptyLine) {
-  EXPECT_FALSE(AuthorCredit.empty());
-  EXPECT_EQ(AuthorCredit.find_first_of("\r\n"), std::string_view::npos);
-  EXPECT_NE(AuthorCredit.find("brisklet"), std::string_view::npos);
+  EXPECT_FALSE(kAuthorCredit.empty());
+  EXPECT_EQ(kAuthorCredit.find_first_of("\r\n"), std::string_view::npos);
+  EXPECT_NE(kAuthorCredit.find("brisklet"), std::string_view::npos);
 }
 
 }  // namespace

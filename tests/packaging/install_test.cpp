@@ -228,7 +228,7 @@ TEST_F(InstalledTree, MetainfoScreenshotsAreTheCommittedPictures) {
     const std::string url = xml.substr(urlAt, xml.find('<', urlAt) - urlAt);
     const std::string name = url.substr(url.rfind('/') + 1);
     SCOPED_TRACE(name);
-    EXPECT_EQ(url, std::string(brisklet::generator::SiteAddress) + "/" + name);
+    EXPECT_EQ(url, std::string(brisklet::generator::kSiteAddress) + "/" + name);
     PngSize size;
     ASSERT_TRUE(readPngSize(fs::path(BRISKLET_SOURCE_DIR) / "data/screenshots" / name, size));
     EXPECT_EQ(std::to_string(size.width), width);

@@ -1,4 +1,4 @@
-#include "platform/qt/controls/kept_text.h"
+#include "platform/qt/controls/detail/kept_text.h"
 
 #include <gtest/gtest.h>
 

@@ -19,8 +19,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/qt/controls/cut_notice.h"
-#include "platform/qt/controls/kept_text_edit.h"
+#include "platform/qt/controls/detail/cut_notice.h"
+#include "platform/qt/controls/detail/kept_text_edit.h"
 #include "sample_form.h"
 
 namespace brisklet::platform::qt {

@@ -1,4 +1,4 @@
-#include "platform/qt/forms/screen_fit.h"
+#include "platform/qt/forms/detail/screen_fit.h"
 
 #include <gtest/gtest.h>
 

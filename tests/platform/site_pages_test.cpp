@@ -32,7 +32,7 @@
 namespace brisklet::platform::qt {
 namespace {
 
-const std::string kSite(generator::SiteAddress);
+const std::string kSite(generator::kSiteAddress);
 
 // The scheme must be known to the engine before the QApplication is made, as main() does it.
 const bool kSiteServed = [] {

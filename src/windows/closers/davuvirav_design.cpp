@@ -74,7 +74,7 @@ platform::FormDesign DavuviravDesign() {
   platform::FormDesign design;
   design.name = "Davuvirav";
   design.caption = "Tova Popup Generator - Popup Closers - By: " +
-                   std::string(brisklet::generator::AuthorCredit);
+                   std::string(brisklet::generator::kAuthorCredit);
   design.clientWidth = 8535;
   design.clientHeight = 6435;
   design.centred = false;

@@ -11,11 +11,11 @@ std::string AboutText() {
          "\n\n"
          "Writes the JavaScript and HTML that open a popup browser window.\n\n"
          "Copyright " +
-         std::string(brisklet::generator::AuthorCredit) +
+         std::string(brisklet::generator::kAuthorCredit) +
          "\n"
          "Free software under the MIT licence.\n"
          "Project: " +
-         std::string(brisklet::generator::SiteAddress);
+         std::string(brisklet::generator::kSiteAddress);
 }
 
 }  // namespace brisklet::windows::generator

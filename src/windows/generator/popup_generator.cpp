@@ -129,7 +129,7 @@ void PopupGenerator::Form_Load() {
   passOver([&] { chkHints.setValue(1); });
   hints_->SetHints(chkHints.Value() != 0);
   passOver(
-      [&] { controls_->WebBrowser1.Navigate(std::string(gen::SiteAddress) + "/popup_news.htm"); });
+      [&] { controls_->WebBrowser1.Navigate(std::string(gen::kSiteAddress) + "/popup_news.htm"); });
   CResize = std::make_unique<resizer::Resizer>();
   CResize->onResizeError = [this](std::int16_t& ErrCode, std::string& ErrDesc) {
     CResize_ResizeError(ErrCode, ErrDesc);
@@ -152,7 +152,7 @@ void PopupGenerator::probeConnection() {
 void PopupGenerator::dialEntry() {
   DialOption = kAutodialForceOnline;
   try {
-    NetConnection->Dial(form_->hWnd(), std::string(DialEntryName), DialOption, false);
+    NetConnection->Dial(form_->hWnd(), std::string(kDialEntryName), DialOption, false);
   } catch (const connection::ConnectionError&) {
     // A failed dial leaves the program off line; the window opens all the same.
   } catch (const platform::PlatformError&) {
@@ -487,7 +487,7 @@ void PopupGenerator::cmdVisitSite_Click() {
     BrowserRunning = true;
   }
   if (BrowserRunning) setApplicationVisible(false);
-  passOver([&] { demo().Navigate(std::string(gen::SiteAddress)); });
+  passOver([&] { demo().Navigate(std::string(gen::kSiteAddress)); });
   passOver([&] { demo().setWidth(kSiteWidth); });
   passOver([&] { demo().setHeight(kSiteHeight); });
   passOver([&] { demo().setVisible(true); });

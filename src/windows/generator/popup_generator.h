@@ -54,7 +54,7 @@ class PopupGenerator {
   static constexpr std::chrono::milliseconds kProbeBudget{600};
 
   explicit PopupGenerator(const platform::Services& services,
-                          std::string probeAddress = std::string(ProbeAddress));
+                          std::string probeAddress = std::string(kProbeAddress));
   ~PopupGenerator();
   PopupGenerator(const PopupGenerator&) = delete;
   PopupGenerator& operator=(const PopupGenerator&) = delete;

@@ -79,7 +79,7 @@ std::string caption(gen::LaunchMode mode) {
 
 // The host name of the site, as Visit Site's hint names it: the address without its scheme.
 std::string siteHost() {
-  const std::string_view address = gen::SiteAddress;
+  const std::string_view address = gen::kSiteAddress;
   const auto schemeEnd = address.find("://");
   return std::string(schemeEnd == std::string_view::npos ? address : address.substr(schemeEnd + 3));
 }
@@ -288,7 +288,7 @@ std::vector<MenuDesign> menus() {
 platform::FormDesign PopupGeneratorDesign() {
   platform::FormDesign design;
   design.name = "PopupGenerator";
-  design.caption = "Tova Popup Generator - By: " + std::string(brisklet::generator::AuthorCredit);
+  design.caption = "Tova Popup Generator - By: " + std::string(brisklet::generator::kAuthorCredit);
   design.clientWidth = 7425;
   design.clientHeight = 8550;
   design.centred = true;

@@ -5,9 +5,9 @@
 namespace brisklet::windows::generator {
 
 // A page kept up for connectivity checks: it answers at once with an empty body.
-inline constexpr std::string_view ProbeAddress = "https://www.gstatic.com/generate_204";
+inline constexpr std::string_view kProbeAddress = "https://www.gstatic.com/generate_204";
 
 // The phone-book entry start-up dials when the probe page cannot be reached.
-inline constexpr std::string_view DialEntryName = "My Connection";
+inline constexpr std::string_view kDialEntryName = "My Connection";
 
 }  // namespace brisklet::windows::generator

@@ -7,8 +7,8 @@
 // The closers window's texts as the user must get them, written out character by character.
 namespace brisklet::windows::closers::expected {
 
-inline const std::string kAuthor(generator::AuthorCredit);
-inline const std::string kSite(generator::SiteAddress);
+inline const std::string kAuthor(generator::kAuthorCredit);
+inline const std::string kSite(generator::kSiteAddress);
 inline const std::string kRule = "// " + std::string(47, '*');
 
 inline const std::string kBanner = " " + kRule + "\r\n" + "// AUTHOR: " + kAuthor + "\r\n" +

@@ -288,7 +288,7 @@ TEST_F(CommandsTest, ResetAfterTheDemoWindowWasClosedIsSilent) {
 }
 
 const std::vector<std::string> kSiteCalls = {
-    "Application", "Visible false", "Navigate " + std::string(brisklet::generator::SiteAddress),
+    "Application", "Visible false", "Navigate " + std::string(brisklet::generator::kSiteAddress),
     "Width 420",   "Height 360",    "Visible true"};
 
 // Presses of Visit Site with the request for a running browser answered or not: the requests
@@ -322,7 +322,7 @@ TEST_P(VisitSite, ShowsTheSiteAt420By360) {
         << write.member << " goes as a 16-bit number";
   }
   EXPECT_TRUE(shown.Visible());
-  EXPECT_EQ(shown.LocationURL(), std::string(brisklet::generator::SiteAddress));
+  EXPECT_EQ(shown.LocationURL(), std::string(brisklet::generator::kSiteAddress));
   EXPECT_TRUE(window->browserRunning());
 }
 
@@ -455,7 +455,7 @@ TEST_F(CommandsTest, AboutButtonAndF1ShowTheVersionLicenceAndProjectAddress) {
   EXPECT_EQ(messageBox.texts[0], AboutText());
   EXPECT_THAT(AboutText(), HasSubstr("brisklet " BRISKLET_VERSION "\n"));
   EXPECT_THAT(AboutText(), HasSubstr("MIT licence"));
-  EXPECT_THAT(AboutText(), HasSubstr(std::string(brisklet::generator::SiteAddress)));
+  EXPECT_THAT(AboutText(), HasSubstr(std::string(brisklet::generator::kSiteAddress)));
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ void GeneratorWindowTest::pressUnlocked(const std::string& name) {
 }
 
 std::string GeneratorWindowTest::workedExampleScript() {
-  const std::string author(brisklet::generator::AuthorCredit);
-  const std::string site(brisklet::generator::SiteAddress);
+  const std::string author(brisklet::generator::kAuthorCredit);
+  const std::string site(brisklet::generator::kSiteAddress);
   return "<script language='javascript'>\r\n"
          "<!--\r\n"
          "/********************************************\r\n"

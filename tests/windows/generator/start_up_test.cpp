@@ -275,7 +275,7 @@ TEST_F(GeneratorWindowTest, WindowOpensCentredWithoutAMenuBar) {
 TEST_F(GeneratorWindowTest, WindowHasItsCaptionClientSizeAndIcon) {
   open();
   EXPECT_EQ(form().Caption(),
-            "Tova Popup Generator - By: " + std::string(brisklet::generator::AuthorCredit));
+            "Tova Popup Generator - By: " + std::string(brisklet::generator::kAuthorCredit));
   QWidget* top = widget("PopupGenerator");
   ASSERT_NE(top, nullptr);
   // Designed 7425 by 8550 twips (8085 and the note under the code); the news pane, flush with
@@ -400,7 +400,7 @@ TEST_F(GeneratorWindowTest, StartUpMakesHiddenDemoBrowserAndPointsNewsPaneAtSite
   EXPECT_FALSE(demoBrowser().Visible());
   EXPECT_THAT(demoBrowser().calls, IsEmpty());
   EXPECT_EQ(form().webBrowser("WebBrowser1").LocationURL(),
-            std::string(brisklet::generator::SiteAddress) + "/popup_news.htm");
+            std::string(brisklet::generator::kSiteAddress) + "/popup_news.htm");
   EXPECT_FALSE(window->browserRunning());
   EXPECT_EQ(window->locationSetting(), "");
   EXPECT_TRUE(form().IsVisible());

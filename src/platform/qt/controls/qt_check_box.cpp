@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/platform_error.h"
-#include "platform/qt/controls/control_style.h"
+#include "platform/qt/controls/detail/control_style.h"
 
 namespace brisklet::platform::qt {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/qt/controls/qt_option_button.h"
 
-#include "platform/qt/controls/control_style.h"
+#include "platform/qt/controls/detail/control_style.h"
 
 namespace brisklet::platform::qt {
 namespace {

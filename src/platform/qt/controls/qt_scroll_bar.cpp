@@ -1,7 +1,7 @@
 #include "platform/qt/controls/qt_scroll_bar.h"
 
 #include "platform/platform_error.h"
-#include "platform/qt/controls/control_style.h"
+#include "platform/qt/controls/detail/control_style.h"
 
 namespace brisklet::platform::qt {
 

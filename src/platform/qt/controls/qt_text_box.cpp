@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "platform/platform_error.h"
-#include "platform/qt/controls/command_key_filter.h"
+#include "platform/qt/controls/detail/command_key_filter.h"
+#include "platform/qt/controls/detail/system_colours.h"
 #include "platform/qt/controls/palette_follower.h"
-#include "platform/qt/controls/system_colours.h"
 #include "platform/system_colours.h"
 
 namespace brisklet::platform::qt {

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "platform/form_design.h"
-#include "platform/qt/controls/deferred_view.h"
-#include "platform/qt/controls/kept_text.h"
-#include "platform/qt/controls/text_box_editors.h"
+#include "platform/qt/controls/detail/deferred_view.h"
+#include "platform/qt/controls/detail/kept_text.h"
+#include "platform/qt/controls/detail/text_box_editors.h"
 #include "platform/qt/controls/widget_control.h"
 
 namespace brisklet::platform::qt {

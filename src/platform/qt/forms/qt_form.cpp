@@ -28,8 +28,8 @@
 #include "platform/qt/controls/qt_scroll_bar.h"
 #include "platform/qt/controls/qt_text_box.h"
 #include "platform/qt/desktop/qt_app_services.h"
-#include "platform/qt/forms/enter_key_clicks.h"
-#include "platform/qt/forms/screen_fit.h"
+#include "platform/qt/forms/detail/enter_key_clicks.h"
+#include "platform/qt/forms/detail/screen_fit.h"
 #include "platform/qt/forms/window_icon.h"
 
 namespace brisklet::platform::qt {

@@ -9,7 +9,7 @@
 #include "platform/form.h"
 #include "platform/qt/base/twips_scale.h"
 #include "platform/qt/controls/qt_menu_item.h"
-#include "platform/qt/forms/form_window.h"
+#include "platform/qt/forms/detail/form_window.h"
 
 namespace brisklet::platform::qt {
 

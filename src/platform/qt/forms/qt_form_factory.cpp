@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "platform/qt/forms/accessible_controls.h"
+#include "platform/qt/forms/detail/accessible_controls.h"
 #include "platform/qt/forms/qt_form.h"
 
 namespace brisklet::platform::qt {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/connection_services.h"
-#include "platform/qt/network/network_manager_client.h"
+#include "platform/qt/network/detail/network_manager_client.h"
 
 class QNetworkAccessManager;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "platform/qt/controls/click_filter.h"
+#include "platform/qt/controls/detail/click_filter.h"
 
 #include <QMouseEvent>
 #include <QWidget>

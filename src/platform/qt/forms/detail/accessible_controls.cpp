@@ -1,4 +1,4 @@
-#include "platform/qt/forms/accessible_controls.h"
+#include "platform/qt/forms/detail/accessible_controls.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -12,7 +12,7 @@
 
 #include "platform/qt/controls/link_edit.h"
 #include "platform/qt/controls/qt_scroll_bar.h"
-#include "platform/qt/forms/form_window.h"
+#include "platform/qt/forms/detail/form_window.h"
 
 namespace brisklet::platform::qt {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/controls/deferred_view.h"
+#include "platform/qt/controls/detail/deferred_view.h"
 
 #include <QEvent>
 #include <QWidget>

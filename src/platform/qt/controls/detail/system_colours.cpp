@@ -1,4 +1,4 @@
-#include "platform/qt/controls/system_colours.h"
+#include "platform/qt/controls/detail/system_colours.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "platform/qt/forms/enter_key_clicks.h"
+#include "platform/qt/forms/detail/enter_key_clicks.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "platform/qt/network/network_manager_client.h"
+#include "platform/qt/network/detail/network_manager_client.h"
 
 #include <QAtomicInteger>
 #include <QDBusArgument>

@@ -1,4 +1,4 @@
-#include "platform/qt/controls/text_box_editors.h"
+#include "platform/qt/controls/detail/text_box_editors.h"
 
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
@@ -6,11 +6,11 @@
 #include <QTextDocument>
 #include <utility>
 
-#include "platform/qt/controls/click_filter.h"
-#include "platform/qt/controls/control_style.h"
-#include "platform/qt/controls/cut_notice.h"
-#include "platform/qt/controls/kept_text.h"
-#include "platform/qt/controls/kept_text_edit.h"
+#include "platform/qt/controls/detail/click_filter.h"
+#include "platform/qt/controls/detail/control_style.h"
+#include "platform/qt/controls/detail/cut_notice.h"
+#include "platform/qt/controls/detail/kept_text.h"
+#include "platform/qt/controls/detail/kept_text_edit.h"
 #include "platform/qt/controls/link_edit.h"
 
 namespace brisklet::platform::qt {

@@ -1,4 +1,4 @@
-#include "platform/qt/controls/kept_text_edit.h"
+#include "platform/qt/controls/detail/kept_text_edit.h"
 
 #include <QKeyEvent>
 #include <QList>

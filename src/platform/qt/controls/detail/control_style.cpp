@@ -1,11 +1,11 @@
-#include "platform/qt/controls/control_style.h"
+#include "platform/qt/controls/detail/control_style.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOption>
 
-#include "platform/qt/controls/system_colours.h"
+#include "platform/qt/controls/detail/system_colours.h"
 
 namespace brisklet::platform::qt {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/forms/form_window.h"
+#include "platform/qt/forms/detail/form_window.h"
 
 #include <QCloseEvent>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "platform/qt/controls/command_key_filter.h"
+#include "platform/qt/controls/detail/command_key_filter.h"
 
 #include <QKeyEvent>
 #include <QWidget>

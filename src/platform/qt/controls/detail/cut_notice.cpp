@@ -1,4 +1,4 @@
-#include "platform/qt/controls/cut_notice.h"
+#include "platform/qt/controls/detail/cut_notice.h"
 
 #include <QApplication>
 #include <QLabel>
