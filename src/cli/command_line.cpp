@@ -56,9 +56,11 @@ std::string usageError(const std::string& message) {
 // The options of brisklet-gen on one CLI::App, with the values they read into.
 class Options {
  public:
-  Options() : app_("Writes the script block and the launch snippet that open a popup browser "
-                   "window, exactly as the generator window of brisklet writes them.",
-                   std::string(kProgram)) {
+  Options()
+      : app_(
+            "Writes the script block and the launch snippet that open a popup browser "
+            "window, exactly as the generator window of brisklet writes them.",
+            std::string(kProgram)) {
     app_.set_version_flag("--version", std::string(kProgram) + " " + BRISKLET_VERSION);
     app_.get_formatter()->column_width(34);
     addSettings();
@@ -196,10 +198,10 @@ class Options {
     secondsOption_ = app_.add_option("--seconds", seconds_,
                                      "seconds the popup stays open, for --closer timer [12]")
                          ->type_name("N");
-    outputOption_ =
-        app_.add_option("-o,--output", output_, "write to FILE (whole or not at all) instead of "
-                                                "standard output")
-            ->type_name("FILE");
+    outputOption_ = app_.add_option("-o,--output", output_,
+                                    "write to FILE (whole or not at all) instead of "
+                                    "standard output")
+                        ->type_name("FILE");
     lfOption_ = app_.add_flag("--lf", lf_, "end lines with LF instead of CR LF");
     externalOption_ = app_.add_option("--external", external_,
                                       "modern profile: write the script to FILE, served by the "

@@ -37,10 +37,10 @@ struct GenRequest {
 
 // The exit codes of brisklet-gen.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitRefused = 2;   // a check of the window refused the settings
-inline constexpr int kExitNoPopup = 3;   // --check: a launch form did not open a popup window
-inline constexpr int kExitUsage = 64;    // bad command line or settings file
+inline constexpr int kExitRefused = 2;  // a check of the window refused the settings
+inline constexpr int kExitNoPopup = 3;  // --check: a launch form did not open a popup window
+inline constexpr int kExitUsage = 64;   // bad command line or settings file
 inline constexpr int kExitEngineUnavailable = 69;  // --check: the engine could not be run
-inline constexpr int kExitOutput = 74;   // the output could not be written
+inline constexpr int kExitOutput = 74;             // the output could not be written
 
 }  // namespace brisklet::cli

@@ -1,5 +1,7 @@
 #include "engine/engine_harness.h"
 
+#include <QtWebEngineCore/qtwebenginecoreglobal.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -16,7 +18,6 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
-#include <QtWebEngineCore/qtwebenginecoreglobal.h>
 #include <functional>
 #include <list>
 

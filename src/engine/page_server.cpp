@@ -16,8 +16,8 @@ QByteArray response(const QByteArray& status, const QByteArray& body,
       policy.isEmpty() ? QByteArray() : "Content-Security-Policy: " + policy + "\r\n";
   return "HTTP/1.0 " + status + "\r\nContent-Type: " + type +
          "; charset=utf-8\r\nCache-Control: no-store\r\n" + policyHeader +
-         "Content-Length: " + QByteArray::number(body.size()) +
-         "\r\nConnection: close\r\n\r\n" + body;
+         "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" +
+         body;
 }
 
 }  // namespace

@@ -268,7 +268,8 @@ GenSettings ReadSettingsText(std::string_view json, std::string_view fileName,
       settings.Nonce = value.text;
       known = true;
     }
-    if (!known) throw SettingsFileError(std::string(fileName) + ": unknown setting \"" + key + "\"");
+    if (!known)
+      throw SettingsFileError(std::string(fileName) + ": unknown setting \"" + key + "\"");
   }
   return settings;
 }
@@ -306,8 +307,10 @@ GenSettings ReadSettingsFile(const std::string& path, const GenSettings& base) {
 
 std::string WriteSettingsText(const GenSettings& settings) {
   Json document = Json::object();
-  for (const TextSetting& text : TextSettings()) document[std::string(text.Name)] = settings.*text.Field;
-  for (const FlagSetting& flag : FlagSettings()) document[std::string(flag.Name)] = flag.of(settings);
+  for (const TextSetting& text : TextSettings())
+    document[std::string(text.Name)] = settings.*text.Field;
+  for (const FlagSetting& flag : FlagSettings())
+    document[std::string(flag.Name)] = flag.of(settings);
   document["launch"] = std::string(LaunchNameFor(settings.Launch));
   document["profile"] = std::string(OutputProfileName(settings.Profile));
   document["nonce"] = settings.Nonce;

@@ -53,9 +53,8 @@ struct Row {
 
 std::vector<Row> rows() {
   const gen::PopupSettings defaults = gen::fakes::designerDefaults();
-  const gen::PopupSettings featured = defaultsWith([](gen::PopupSettings& s) {
-    s.Features = {true, true, true, true, true, true, true, true};
-  });
+  const gen::PopupSettings featured = defaultsWith(
+      [](gen::PopupSettings& s) { s.Features = {true, true, true, true, true, true, true, true}; });
   const gen::PopupSettings centredButton = defaultsWith([](gen::PopupSettings& s) {
     s.UseAutoCenter = true;
     s.FocusFront = false;
@@ -90,77 +89,165 @@ std::vector<Row> rows() {
       {"every feature",
        {"--location", "--directories", "--menubar", "--toolbar", "--status", "--scrollbars",
         "--resizable", "--dependent"},
-       0, both(featured), ""},
+       0,
+       both(featured),
+       ""},
       {"centred, in back, a button",
-       {"--center", "--back", "--width", "301", "--launch", "button"}, 0, both(centredButton), ""},
+       {"--center", "--back", "--width", "301", "--launch", "button"},
+       0,
+       both(centredButton),
+       ""},
       {"random on load",
        {"--random", "--function", "openHelp", "--name", "help", "--url",
         "https://example.org/help.html", "--top", "0", "--left", "20", "--launch", "onload"},
-       0, both(loaded), ""},
-      {"full screen on unload", {"--fullscreen", "--location", "--launch", "onunload"}, 0,
-       both(fullscreen), ""},
+       0,
+       both(loaded),
+       ""},
+      {"full screen on unload",
+       {"--fullscreen", "--location", "--launch", "onunload"},
+       0,
+       both(fullscreen),
+       ""},
       {"empty size and position boxes get the window's refill",
-       {"--width", "", "--height", "", "--top", "", "--left", ""}, 0, both(defaults), ""},
-      {"a window name in spaces is trimmed silently", {"--name", "  tovaWindow  "}, 0,
-       both(defaults), ""},
+       {"--width", "", "--height", "", "--top", "", "--left", ""},
+       0,
+       both(defaults),
+       ""},
+      {"a window name in spaces is trimmed silently",
+       {"--name", "  tovaWindow  "},
+       0,
+       both(defaults),
+       ""},
       {"an empty window name warns and goes on", {"--name", ""}, 0, both(unnamed), kNoName},
-      {"a window name of spaces only is emptied without a warning", {"--name", "   "}, 0,
-       both(unnamed), ""},
+      {"a window name of spaces only is emptied without a warning",
+       {"--name", "   "},
+       0,
+       both(unnamed),
+       ""},
       {"LF line ends", {"--lf"}, 0, lf, ""},
       {"an address the code cannot hold as typed is written as the window writes it",
-       {"--url", "http://example.org/it's \"new\"</script>\r\n%27.html"}, 0, both(unsafeAddress),
+       {"--url", "http://example.org/it's \"new\"</script>\r\n%27.html"},
+       0,
+       both(unsafeAddress),
        ""},
-      {"a size that is not a number", {"--width", "300px"}, 2, "",
+      {"a size that is not a number",
+       {"--width", "300px"},
+       2,
+       "",
        "Width must be a number, such as 300, -20 or 12.5.\n"},
-      {"a position that is not a number", {"--top", "0;alert(1)//"}, 2, "",
+      {"a position that is not a number",
+       {"--top", "0;alert(1)//"},
+       2,
+       "",
        "Top must be a number, such as 300, -20 or 12.5.\n"},
-      {"a function name the script cannot declare", {"--function", "1st popup"}, 2, "",
+      {"a function name the script cannot declare",
+       {"--function", "1st popup"},
+       2,
+       "",
        "Function names must begin with a letter (A-Z) or an underscore, go on with letters, "
        "digits or underscores, and cannot be a word JavaScript reserves.\n"},
-      {"a double quote in the window name", {"--name", "a\"b"}, 2, "",
+      {"a double quote in the window name",
+       {"--name", "a\"b"},
+       2,
+       "",
        "Window names cannot contain special characters.\n"},
-      {"no function name", {"--function", ""}, 2, "",
+      {"no function name",
+       {"--function", ""},
+       2,
+       "",
        "You must provide a function name of atleast one character\n"},
-      {"special characters in the function name", {"--function", "my,popup"}, 2, "",
+      {"special characters in the function name",
+       {"--function", "my,popup"},
+       2,
+       "",
        "Function names cannot contain special characters.\n"},
-      {"a space in the window name", {"--name", "my window"}, 2, "",
+      {"a space in the window name",
+       {"--name", "my window"},
+       2,
+       "",
        "Window names cannot contain spaces.\n"},
-      {"special characters in the window name", {"--name", "a;b"}, 2, "",
+      {"special characters in the window name",
+       {"--name", "a;b"},
+       2,
+       "",
        "Window names cannot contain special characters.\n"},
       {"_self as the window name", {"--name", "_self"}, 2, "", kTargetName},
       {"_parent as the window name", {"--name", "_parent"}, 2, "", kTargetName},
       {"_TOP as the window name", {"--name", "_TOP"}, 2, "", kTargetName},
       {"closer: text link", {"--closer", "link"}, 0, closers::LinkSnippet() + "\r\n", ""},
-      {"closer: image link", {"--emit", "closer", "--closer", "image"}, 0,
-       closers::ImageSnippet() + "\r\n", ""},
-      {"closer: button, three lines", {"--closer", "button"}, 0, closers::ButtonSnippet() + "\r\n",
+      {"closer: image link",
+       {"--emit", "closer", "--closer", "image"},
+       0,
+       closers::ImageSnippet() + "\r\n",
+       ""},
+      {"closer: button, three lines",
+       {"--closer", "button"},
+       0,
+       closers::ButtonSnippet() + "\r\n",
        ""},
       {"closer: click anywhere", {"--closer", "page"}, 0, closers::AnywhereSnippet() + "\r\n", ""},
-      {"closer: the default closer is the link", {"--emit", "closer"}, 0,
-       closers::LinkSnippet() + "\r\n", ""},
-      {"closer: timer with the window's default answer", {"--closer", "timer"}, 0,
-       closers::TimerScript("12") + "\r\n", ""},
-      {"closer: timer answer written as typed", {"--closer", "timer", "--seconds", " 0.5"}, 0,
-       closers::TimerScript(" 0.5") + "\r\n", ""},
-      {"closer: timer of zero seconds", {"--closer", "timer", "--seconds", "0"}, 2, "",
+      {"closer: the default closer is the link",
+       {"--emit", "closer"},
+       0,
+       closers::LinkSnippet() + "\r\n",
+       ""},
+      {"closer: timer with the window's default answer",
+       {"--closer", "timer"},
+       0,
+       closers::TimerScript("12") + "\r\n",
+       ""},
+      {"closer: timer answer written as typed",
+       {"--closer", "timer", "--seconds", " 0.5"},
+       0,
+       closers::TimerScript(" 0.5") + "\r\n",
+       ""},
+      {"closer: timer of zero seconds",
+       {"--closer", "timer", "--seconds", "0"},
+       2,
+       "",
        "Please enter a value greater than zero\n"},
-      {"closer: timer of negative seconds", {"--closer", "timer", "--seconds", "-3"}, 2, "",
+      {"closer: timer of negative seconds",
+       {"--closer", "timer", "--seconds", "-3"},
+       2,
+       "",
        "Please enter a value greater than zero\n"},
-      {"closer: the longest timer a browser holds", {"--closer", "timer", "--seconds", "2147483"},
-       0, closers::TimerScript("2147483") + "\r\n", ""},
-      {"closer: a timer longer than a browser holds", {"--closer", "timer", "--seconds", "3000000"},
-       2, "", "Please enter a value not greater than 2147483\n"},
-      {"closer: timer that is not a number", {"--closer", "timer", "--seconds", "soon"}, 64, "",
+      {"closer: the longest timer a browser holds",
+       {"--closer", "timer", "--seconds", "2147483"},
+       0,
+       closers::TimerScript("2147483") + "\r\n",
+       ""},
+      {"closer: a timer longer than a browser holds",
+       {"--closer", "timer", "--seconds", "3000000"},
+       2,
+       "",
+       "Please enter a value not greater than 2147483\n"},
+      {"closer: timer that is not a number",
+       {"--closer", "timer", "--seconds", "soon"},
+       64,
+       "",
        "brisklet-gen: --seconds: \"soon\" is not a number\n..."},
-      {"unknown option", {"--popup"}, 64, "", "brisklet-gen: The following argument was not "
-                                              "expected: --popup\n..."},
-      {"unexpected words are named in the order given", {"--ur", "abc", "--zz"}, 64, "",
+      {"unknown option",
+       {"--popup"},
+       64,
+       "",
+       "brisklet-gen: The following argument was not "
+       "expected: --popup\n..."},
+      {"unexpected words are named in the order given",
+       {"--ur", "abc", "--zz"},
+       64,
+       "",
        "brisklet-gen: The following arguments were not expected: --ur abc --zz\n..."},
       {"unknown launch form", {"--launch", "hover"}, 64, "", "brisklet-gen: --launch: ..."},
       {"an option without its value", {"--width"}, 64, "", "brisklet-gen: --width: ..."},
-      {"a closer and popup code at once", {"--emit", "script", "--closer", "link"}, 64, "",
+      {"a closer and popup code at once",
+       {"--emit", "script", "--closer", "link"},
+       64,
+       "",
        "brisklet-gen: --closer goes with --emit closer\n..."},
-      {"seconds without the timer", {"--seconds", "5"}, 64, "",
+      {"seconds without the timer",
+       {"--seconds", "5"},
+       64,
+       "",
        "brisklet-gen: --seconds goes with --closer timer\n..."},
       {"version", {"--version"}, 0, "brisklet-gen " BRISKLET_VERSION "\n", ""},
   };
@@ -189,12 +276,13 @@ TEST(BriskletGenCommandLine, HelpNamesEveryOptionAndExitsZero) {
   const auto result = RunProcess(BRISKLET_GEN, {"--help"});
   EXPECT_EQ(result.ExitCode, 0);
   EXPECT_EQ(result.Err, "");
-  for (const char* option : {"--function", "--name", "--url", "--width", "--height", "--top",
-                             "--left", "--fullscreen", "--center", "--random", "--back",
-                             "--location", "--directories", "--menubar", "--toolbar", "--status",
-                             "--scrollbars", "--resizable", "--dependent", "--launch", "--emit",
-                             "--closer", "--seconds", "-o,--output", "--lf", "--settings",
-                             "--print-settings", "--version"}) {
+  for (const char* option :
+       {"--function", "--name",           "--url",         "--width",     "--height",
+        "--top",      "--left",           "--fullscreen",  "--center",    "--random",
+        "--back",     "--location",       "--directories", "--menubar",   "--toolbar",
+        "--status",   "--scrollbars",     "--resizable",   "--dependent", "--launch",
+        "--emit",     "--closer",         "--seconds",     "-o,--output", "--lf",
+        "--settings", "--print-settings", "--version"}) {
     EXPECT_THAT(result.Out, ::testing::HasSubstr(option));
   }
 }
@@ -333,7 +421,8 @@ TEST_F(OutputFileTest, ALinkedFileIsWrittenThroughItsLinkAndKeepsItsMode) {
   write(dir / "real.html", "old");
   std::filesystem::permissions(dir / "real.html", std::filesystem::perms(0640));
   std::filesystem::create_symlink(dir / "real.html", dir / "link.html");
-  const auto result = RunProcess(BRISKLET_GEN, {"--emit", "launch", "-o", (dir / "link.html").string()});
+  const auto result =
+      RunProcess(BRISKLET_GEN, {"--emit", "launch", "-o", (dir / "link.html").string()});
   EXPECT_EQ(result.ExitCode, 0);
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.html"));
   EXPECT_EQ(read(dir / "real.html"), gen::BuildLaunchCode(gen::fakes::designerDefaults()) + "\r\n");
@@ -342,8 +431,9 @@ TEST_F(OutputFileTest, ALinkedFileIsWrittenThroughItsLinkAndKeepsItsMode) {
 
 TEST_F(OutputFileTest, SettingsRoundTripThroughAFile) {
   const std::vector<std::string> options = {
-      "--function", "openHelp", "--name", "", "--url", "it's \"x\" <é>\r\n", "--width", "",
-      "--top", "-5", "--random", "--back", "--toolbar", "--dependent", "--launch", "onunload"};
+      "--function", "openHelp", "--name", "",         "--url",  "it's \"x\" <é>\r\n", "--width",
+      "",           "--top",    "-5",     "--random", "--back", "--toolbar",          "--dependent",
+      "--launch",   "onunload"};
   std::vector<std::string> print = options;
   print.insert(print.end(), {"--print-settings", "-o", (dir / "popup.json").string()});
   ASSERT_EQ(RunProcess(BRISKLET_GEN, print).ExitCode, 0);
@@ -359,8 +449,8 @@ TEST_F(OutputFileTest, SettingsRoundTripThroughAFile) {
   EXPECT_EQ(again.Out, read(dir / "popup.json"));
 
   // An option given beside the file wins over the file.
-  const auto over = RunProcess(
-      BRISKLET_GEN, {"--settings", (dir / "popup.json").string(), "--name", "help", "--emit", "launch"});
+  const auto over = RunProcess(BRISKLET_GEN, {"--settings", (dir / "popup.json").string(), "--name",
+                                              "help", "--emit", "launch"});
   EXPECT_THAT(over.Out, ::testing::HasSubstr("','help','300','400','random','back');"));
 }
 
@@ -369,7 +459,8 @@ TEST_F(OutputFileTest, ASettingsFileThatIsNotJsonIsBadUsageWithItsLineAndColumn)
   const auto result = RunProcess(BRISKLET_GEN, {"--settings", "broken.json"}, {}, dir.string());
   EXPECT_EQ(result.ExitCode, 64);
   EXPECT_EQ(result.Out, "");
-  EXPECT_THAT(result.Err, ::testing::StartsWith("brisklet-gen: broken.json:3:14: not valid JSON: "));
+  EXPECT_THAT(result.Err,
+              ::testing::StartsWith("brisklet-gen: broken.json:3:14: not valid JSON: "));
 }
 
 TEST_F(OutputFileTest, ASettingsFileItCannotUseIsBadUsageNotACrash) {
@@ -397,8 +488,8 @@ TEST_F(OutputFileTest, ASettingsFileItCannotUseIsBadUsageNotACrash) {
 TEST_F(OutputFileTest, ASettingsPipeIsReadToItsEndOrRefusedPastTheLimit) {
   // bash's <(...) hands over a pipe; `yes` never ends, and is stopped once refused.
   const std::string printf = "printf '{\"width\": \"7\"}'";
-  const auto small = RunProcess(
-      "/bin/bash", {"-c", std::string(BRISKLET_GEN) + " --settings <(" + printf + ") --emit launch"});
+  const auto small = RunProcess("/bin/bash", {"-c", std::string(BRISKLET_GEN) + " --settings <(" +
+                                                        printf + ") --emit launch"});
   EXPECT_EQ(small.ExitCode, 0) << small.Err;
   EXPECT_THAT(small.Out, ::testing::HasSubstr("','tovaWindow','7','400',"));
 

@@ -40,11 +40,12 @@ TEST(SettingsFile, WritesEveryOptionAndReadsItBackUnchanged) {
     EXPECT_EQ(read(WriteSettingsText(settings)), settings);
   }
   const std::string text = WriteSettingsText({});
-  for (const char* key : {"\"function\"", "\"name\"", "\"url\"", "\"width\"", "\"height\"",
-                          "\"top\"", "\"left\"", "\"fullscreen\"", "\"center\"", "\"random\"",
-                          "\"back\"", "\"location\"", "\"directories\"", "\"menubar\"",
-                          "\"toolbar\"", "\"status\"", "\"scrollbars\"", "\"resizable\"",
-                          "\"dependent\"", "\"launch\": \"link\""}) {
+  for (const char* key :
+       {"\"function\"",    "\"name\"",      "\"url\"",       "\"width\"",
+        "\"height\"",      "\"top\"",       "\"left\"",      "\"fullscreen\"",
+        "\"center\"",      "\"random\"",    "\"back\"",      "\"location\"",
+        "\"directories\"", "\"menubar\"",   "\"toolbar\"",   "\"status\"",
+        "\"scrollbars\"",  "\"resizable\"", "\"dependent\"", "\"launch\": \"link\""}) {
     EXPECT_THAT(text, HasSubstr(key));
   }
 }
@@ -70,8 +71,9 @@ TEST(SettingsFile, RefusesWhatItCannotUseAndSaysWhere) {
       {R"({"width": 300.5})", "popup.json: \"width\" must be a string or a whole number"},
       {R"({"function": 7})", "popup.json: \"function\" must be a string"},
       {R"({"center": "yes"})", "popup.json: \"center\" must be true or false"},
-      {R"({"launch": "hover"})", "popup.json: \"launch\" must be \"link\", \"button\", "
-                                 "\"onload\" or \"onunload\""},
+      {R"({"launch": "hover"})",
+       "popup.json: \"launch\" must be \"link\", \"button\", "
+       "\"onload\" or \"onunload\""},
       {R"({"width": 0.1})", "popup.json: \"width\" must be a string or a whole number"},
       {R"({"top": 1e-5})", "popup.json: \"top\" must be a string or a whole number"},
       // Numbers no double holds are bad JSON, wherever they are.
@@ -93,9 +95,16 @@ TEST(SettingsFile, RefusesWhatItCannotUseAndSaysWhere) {
 
 TEST(SettingsFile, ASizeOrPositionIsAWholeNumberHoweverItIsWritten) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"300.0", "300"},   {"3e2", "300"},    {"3E+2", "300"},   {"0.5e1", "5"},
-      {"-2.50e1", "-25"}, {"-0.0", "0"},     {"0e-7", "0"},     {"12.000", "12"},
-      {"1500e-1", "150"}, {"1e20", "100000000000000000000"},
+      {"300.0", "300"},
+      {"3e2", "300"},
+      {"3E+2", "300"},
+      {"0.5e1", "5"},
+      {"-2.50e1", "-25"},
+      {"-0.0", "0"},
+      {"0e-7", "0"},
+      {"12.000", "12"},
+      {"1500e-1", "150"},
+      {"1e20", "100000000000000000000"},
       // Too big for a 64-bit integer: kept as written, for the window's check to judge.
       {"99999999999999999999", "99999999999999999999"},
   };

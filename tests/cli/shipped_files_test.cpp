@@ -13,8 +13,8 @@ namespace brisklet::cli {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::RunProcess;
 using ::testing::IsEmpty;
+using testing::RunProcess;
 
 std::string read(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -47,8 +47,8 @@ TEST(ShippedFiles, TheManualPageAndTheCompletionKnowEveryOptionAndNoOther) {
 
 TEST(ShippedFiles, ManualPagesHaveNoMarkupWarnings) {
   for (const char* page : {"brisklet.1", "brisklet-gen.1"}) {
-    const auto result =
-        RunProcess("/usr/bin/groff", {"-man", "-ww", "-z", "-Tutf8", (kData / "man" / page).string()});
+    const auto result = RunProcess(
+        "/usr/bin/groff", {"-man", "-ww", "-z", "-Tutf8", (kData / "man" / page).string()});
     EXPECT_EQ(result.ExitCode, 0) << page;
     EXPECT_EQ(result.Err, "") << page;
   }
@@ -58,8 +58,8 @@ TEST(ShippedFiles, ManualPagesHaveNoMarkupWarnings) {
 std::string complete(const std::string& line) {
   const std::string script =
       "source /usr/share/bash-completion/bash_completion; source '" +
-      (kData / "completion/brisklet-gen").string() +
-      "'; COMP_LINE='" + line + "'; COMP_POINT=${#COMP_LINE}; "
+      (kData / "completion/brisklet-gen").string() + "'; COMP_LINE='" + line +
+      "'; COMP_POINT=${#COMP_LINE}; "
       "read -ra COMP_WORDS <<<\"$COMP_LINE\"; [[ $COMP_LINE == *' ' ]] && COMP_WORDS+=(''); "
       "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _brisklet_gen; echo \"${COMPREPLY[*]}\"";
   return RunProcess("/bin/bash", {"-c", script}).Out;
@@ -93,9 +93,10 @@ TEST(ShippedFiles, TheCommandLinksNoQt) {
 }
 
 TEST(ShippedFiles, InstallPutsTheCommandItsCheckItsPagesAndItsCompletionInPlace) {
-  const fs::path dest = fs::temp_directory_path() / ("brisklet-gen-install-" + std::to_string(::getpid()));
-  const auto install = RunProcess(BRISKLET_CMAKE_COMMAND,
-                                  {"--install", BRISKLET_BUILD_DIR, "--prefix", (dest / "usr").string()});
+  const fs::path dest =
+      fs::temp_directory_path() / ("brisklet-gen-install-" + std::to_string(::getpid()));
+  const auto install = RunProcess(BRISKLET_CMAKE_COMMAND, {"--install", BRISKLET_BUILD_DIR,
+                                                           "--prefix", (dest / "usr").string()});
   ASSERT_EQ(install.ExitCode, 0) << install.Out << install.Err;
   EXPECT_EQ(::access((dest / "usr/bin/brisklet-gen").c_str(), X_OK), 0);
   EXPECT_EQ(::access((dest / "usr/libexec/brisklet/brisklet-gen-check").c_str(), X_OK), 0);
@@ -105,7 +106,8 @@ TEST(ShippedFiles, InstallPutsTheCommandItsCheckItsPagesAndItsCompletionInPlace)
   }
   EXPECT_EQ(read(dest / "usr/share/bash-completion/completions/brisklet-gen"),
             read(kData / "completion/brisklet-gen"));
-  const auto installedRun = RunProcess((dest / "usr/bin/brisklet-gen").string(), {"--emit", "launch"});
+  const auto installedRun =
+      RunProcess((dest / "usr/bin/brisklet-gen").string(), {"--emit", "launch"});
   EXPECT_EQ(installedRun.ExitCode, 0);
   EXPECT_THAT(installedRun.Out, ::testing::HasSubstr("Click Here</a>"));
   // The installed command finds its engine check in libexec/brisklet.

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/form.h"
-#include "platform/qt/controls/widget_backed.h"
 #include "platform/qt/base/window_handles.h"
+#include "platform/qt/controls/widget_backed.h"
 
 namespace brisklet::support {
 

@@ -64,7 +64,8 @@ std::optional<std::string> nullWindowCall(const FormFinding& form) {
 
 }  // namespace
 
-std::string CodeNoteText(const CheckFindings& findings, const brisklet::generator::GenSettings& settings,
+std::string CodeNoteText(const CheckFindings& findings,
+                         const brisklet::generator::GenSettings& settings,
                          const std::vector<std::string>& browsers) {
   const std::string launch(brisklet::generator::LaunchNameFor(settings.Launch));
   std::vector<std::string> parts;

@@ -42,7 +42,8 @@ class CodeNote {
 // opened one, the lint lines (without the engine's name, which the line gives once), the
 // TypeError the classic code meets where the popup is blocked, the "_blank" remark, and which
 // browsers F5 checks. `browsers` as CheckRunner::InstalledBrowsers names them.
-std::string CodeNoteText(const CheckFindings& findings, const brisklet::generator::GenSettings& settings,
+std::string CodeNoteText(const CheckFindings& findings,
+                         const brisklet::generator::GenSettings& settings,
                          const std::vector<std::string>& browsers);
 
 }  // namespace brisklet::windows::generator
