@@ -26,10 +26,12 @@ from desktop import STEP_TIMEOUT, _end, _read_line
 OUTPUT = (1280, 1024)
 COMPOSITORS = ("sway", "mutter", "kwin")
 CASE_TIMEOUT = 300
-# Linux input key codes of the keys the cases press, by xdotool's names, for mutter.
+# Linux input key codes of the keys the cases press, by xdotool's names, for KWin and mutter.
 KEY_CODES = {"Escape": 1, "Tab": 15, "Return": 28, "ctrl": 29, "shift": 42, "v": 47, "alt": 56,
              "space": 57, "F4": 62, "F8": 66, "F10": 68, "Home": 102, "Up": 103, "Left": 105,
              "Right": 106, "End": 107, "Down": 108, "Menu": 127}
+# The fake input client (tests/e2e/fake_input), built with the program; run_cases sets it.
+FAKE_INPUT = ""
 UNPRIVILEGED = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
 
 
@@ -46,7 +48,9 @@ class Compositor:
         self.home = os.path.join(self.runtime, "home")
         os.mkdir(self.home)
         self.display = None  # XWayland's, when asked for
+        self.fake_input = None  # KWin's keys and pointer
         self.remote_desktop = None  # mutter's keys: its remote desktop session
+        self.kwin_queries = 0  # marks each window list read back from KWin's log
         try:
             self.env = self._base_environment()
             self._start_session_bus()
@@ -58,6 +62,8 @@ class Compositor:
                 # keyboard when the seat gets one, and a wtype that comes and goes with its keys
                 # is gone before the client is ready for them. This one only waits.
                 self._start(["wtype", "-s", str(3600 * 1000)])
+            if kind == "kwin":
+                self._start_fake_input()
             if kind == "mutter":
                 self._start_remote_desktop()
             if xwayland:
@@ -138,8 +144,29 @@ class Compositor:
                      "--height", str(OUTPUT[1] // scale),
                      "--scale", str(scale), "--socket", "wayland-brisklet"]
                     + (["--xwayland"] if xwayland else []),
-                    # Its screenshot interface serves only programs named in their desktop files.
-                    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1")
+                    # Its screenshot and fake input interfaces serve only programs named in their
+                    # desktop files, which a test's own tools are not.
+                    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1",
+                    KWIN_WAYLAND_NO_PERMISSION_CHECKS="1")
+
+    def _start_fake_input(self):
+        if not FAKE_INPUT:
+            raise CaseFailed("no fake input client given (--fake-input)")
+        self.fake_input = subprocess.Popen(
+            [FAKE_INPUT], env=self.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+            stderr=open(os.path.join(self.runtime, "fake_input.log"), "w"), text=True,
+            start_new_session=True)
+        self.processes.append(self.fake_input)
+
+    def fake(self, *commands):
+        """Sends commands to KWin's fake input ("key 15 pressed", "move 10 20"), each taken by
+        KWin before the next."""
+        for command in commands:
+            self.fake_input.stdin.write(command + "\n")
+            self.fake_input.stdin.flush()
+            answer = _read_line(self.fake_input.stdout.fileno(), STEP_TIMEOUT, "fake_input")
+            if answer != "ok":
+                raise CaseFailed(f"fake input took no {command!r}: {answer}")
 
     def _start_remote_desktop(self):
         """A remote desktop session of mutter's, for keys: it gives the seat a keyboard for as
@@ -159,11 +186,89 @@ class Compositor:
         self.remote_desktop.Start(timeout=STEP_TIMEOUT)
 
     def key(self, code, pressed):
-        """One key (a Linux input key code) pressed or released, on mutter."""
+        """One key (a Linux input key code) pressed or released, on KWin or mutter."""
+        if self.kind == "kwin":
+            self.fake(f"key {code} {'pressed' if pressed else 'released'}")
+        else:
+            import dbus
+
+            self.remote_desktop.NotifyKeyboardKeycode(dbus.UInt32(code), pressed,
+                                                      timeout=STEP_TIMEOUT)
+
+    def kwin_script(self, name, source):
+        """Runs a KWin script (JavaScript, with `workspace`) once, through KWin's scripting
+        interface: the way to focus, resize and close windows from outside on KWin."""
         import dbus
 
-        self.remote_desktop.NotifyKeyboardKeycode(dbus.UInt32(code), pressed,
-                                                  timeout=STEP_TIMEOUT)
+        path = os.path.join(self.runtime, f"{name}.js")
+        with open(path, "w") as out:
+            out.write(source)
+        bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        scripting = dbus.Interface(bus.get_object("org.kde.KWin", "/Scripting"),
+                                   "org.kde.kwin.Scripting")
+        number = scripting.loadScript(path, name, signature="ss", timeout=STEP_TIMEOUT)
+        if number < 0:
+            raise CaseFailed(f"KWin did not load the script {name}")
+        try:
+            scripting.start(timeout=STEP_TIMEOUT)  # runs the scripts loaded and not yet run
+        finally:
+            scripting.unloadScript(name, timeout=STEP_TIMEOUT)
+            bus.close()
+
+    def kwin_window(self, caption, name, action):
+        """Runs `action` (JavaScript, on `window`) on the KWin window with this caption."""
+        self.kwin_script(name, "for (const window of workspace.clientList()) {\n"
+                               f"  if (window.caption === {json.dumps(caption)}) {{ {action} }}\n"
+                               "}\n")
+
+    def kwin_windows(self):
+        """KWin's windows as its scripts see them: [{name, x, y, width, height, popup}], read
+        back from the script's print in KWin's log."""
+        self.kwin_queries += 1
+        mark = f"brisklet-windows-{self.kwin_queries}"
+        self.kwin_script(mark, "for (const window of workspace.clientList()) {\n"
+                               f"  print({json.dumps(mark)} + ' ' + JSON.stringify({{\n"
+                               "    name: window.caption, x: window.frameGeometry.x,\n"
+                               "    y: window.frameGeometry.y, width: window.frameGeometry.width,\n"
+                               "    height: window.frameGeometry.height,\n"
+                               "    popup: window.popupWindow}));\n"
+                               "}\n"
+                               f"print({json.dumps(mark)} + ' end');\n")
+
+        def lines():
+            with open(os.path.join(self.runtime, "kwin.log"), errors="replace") as log:
+                found = [line.split(mark + " ", 1)[1] for line in log if mark + " " in line]
+            return found if found and found[-1].strip() == "end" else None
+        return [json.loads(line) for line in wait_for("KWin's window list", lines)[:-1]]
+
+    def toplevel_names(self):
+        """The captions of the windows of their own (no pop-ups), where the compositor says."""
+        if self.kind == "sway":
+            return [view["name"] for view in self.windows()]
+        if self.kind == "kwin":
+            return [window["name"] for window in self.kwin_windows() if not window["popup"]]
+        raise CaseFailed(f"{self.kind} offers no list of windows")
+
+    def resize_width(self, caption, delta):
+        """Asks the compositor to make the window `delta` pixels wider, as a user's drag does."""
+        if self.kind == "sway":
+            step = "grow" if delta > 0 else "shrink"
+            self.swaymsg(f'[title="^{caption}$"] resize {step} width {abs(delta)} px')
+        elif self.kind == "kwin":
+            self.kwin_window(caption, "resize", "const place = window.frameGeometry;\n"
+                             "window.frameGeometry = {x: place.x, y: place.y, "
+                             f"width: place.width + {delta}, height: place.height}};")
+        else:
+            raise CaseFailed(f"{self.kind} takes no resize request from outside")
+
+    def close_window(self, caption):
+        """Asks the window to close, as its frame's close button does."""
+        if self.kind == "sway":
+            self.swaymsg(f'[title="^{caption}$"] kill')
+        elif self.kind == "kwin":
+            self.kwin_window(caption, "close", "window.closeWindow();")
+        else:
+            raise CaseFailed(f"{self.kind} takes no close request from outside")
 
     def _wait_for_socket(self):
         def probe():
@@ -341,8 +446,8 @@ class WaylandProgram(Program):
 
     def keys(self, *names, settle=0.5):
         """Keys as xdotool names them ("Tab", "shift+F10"), through the compositor's virtual
-        keyboard (wtype on sway) or remote desktop session (mutter); KWin has neither."""
-        if self.kind == "mutter":
+        keyboard (wtype on sway), fake input (KWin) or remote desktop session (mutter)."""
+        if self.kind in ("kwin", "mutter"):
             for name in names:
                 codes = [KEY_CODES[key] for key in name.split("+")]
                 for code in codes:
@@ -369,6 +474,8 @@ class WaylandProgram(Program):
         """Gives the window with this caption the focus, as a click on it does."""
         if self.kind == "sway":
             self.compositor.swaymsg(f'[title="^{caption}$"] focus')
+        elif self.kind == "kwin":
+            self.compositor.kwin_window(caption, "activate", "workspace.activeClient = window;")
         else:
             raise CaseFailed(f"{self.kind} offers no way to focus a window from outside")
 
@@ -435,10 +542,13 @@ def run_cases(cases, description):
     parser.add_argument("--binary", required=True)
     parser.add_argument("--outdir", required=True)
     parser.add_argument("--compositor", action="append", choices=COMPOSITORS)
+    parser.add_argument("--fake-input", default="", help="the fake input client, for KWin")
     parser.add_argument("--one", action="store_true", help=argparse.SUPPRESS)
     parser.add_argument("cases", nargs="*")
     args = parser.parse_args()
     compositors = args.compositor or ["sway"]
+    global FAKE_INPUT
+    FAKE_INPUT = os.path.abspath(args.fake_input) if args.fake_input else ""
     if args.one:
         name, = args.cases
         # Ended from outside (a timeout), the case still ends its compositor and program, which
@@ -462,7 +572,8 @@ def run_cases(cases, description):
             total += 1
             command = unprivileged_command(
                 ["/usr/bin/python3", os.path.abspath(sys.argv[0]), "--binary", args.binary,
-                 "--outdir", outdir, "--compositor", compositor, "--one", name])
+                 "--outdir", outdir, "--compositor", compositor, "--fake-input", FAKE_INPUT,
+                 "--one", name])
             case = subprocess.Popen(command)
             try:
                 ok = case.wait(timeout=CASE_TIMEOUT) == 0
