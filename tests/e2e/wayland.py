@@ -231,7 +231,7 @@ class Compositor:
                                "    name: window.caption, x: window.frameGeometry.x,\n"
                                "    y: window.frameGeometry.y, width: window.frameGeometry.width,\n"
                                "    height: window.frameGeometry.height,\n"
-                               "    popup: window.popupWindow}));\n"
+                               "    popup: window.popupWindow, active: window.active}));\n"
                                "}\n"
                                f"print({json.dumps(mark)} + ' end');\n")
 
@@ -475,9 +475,29 @@ class WaylandProgram(Program):
         if self.kind == "sway":
             self.compositor.swaymsg(f'[title="^{caption}$"] focus')
         elif self.kind == "kwin":
-            self.compositor.kwin_window(caption, "activate", "workspace.activeClient = window;")
+            self._activate_on_kwin(caption)
         else:
             raise CaseFailed(f"{self.kind} offers no way to focus a window from outside")
+
+    def _activate_on_kwin(self, caption):
+        """As xdotool's --sync does on X11: returns once KWin has made the window the active
+        one. A window the program has shown but KWin has not mapped yet (the demonstration window
+        just after Generate) takes the focus when it comes, so this first waits until KWin has
+        every window the program shows."""
+        kwin = self.compositor
+
+        def every_window_mapped():
+            shown = {frame.name for frame in self.frames()
+                     if frame is not None and frame.getRoleName() == "frame"
+                     and self.showing(frame)}
+            return shown <= set(kwin.toplevel_names())
+        wait_for("KWin to map every window the program shows", every_window_mapped)
+
+        def active():
+            kwin.kwin_window(caption, "activate", "workspace.activeClient = window;")
+            return any(window["name"] == caption and window["active"]
+                       for window in kwin.kwin_windows())
+        wait_for(f"KWin to make {caption!r} the active window", active)
 
     def clipboard(self):
         result = subprocess.run(["wl-paste", "--no-newline"], env=self.env, capture_output=True,
