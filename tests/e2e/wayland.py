@@ -184,6 +184,13 @@ class Compositor:
         self.remote_desktop = dbus.Interface(self.remote_bus.get_object(service, path),
                                              service + ".Session")
         self.remote_desktop.Start(timeout=STEP_TIMEOUT)
+        # mutter gives the seat its keyboard with the session's first key, and a client that
+        # binds the keyboard then has lost that key: the first key a case sent (the Space that
+        # opens the launch menu) never reached the program. One Shift, before the program
+        # starts, puts the keyboard on the seat for good.
+        for pressed in (True, False):
+            self.remote_desktop.NotifyKeyboardKeycode(dbus.UInt32(KEY_CODES["shift"]), pressed,
+                                                      timeout=STEP_TIMEOUT)
 
     def key(self, code, pressed):
         """One key (a Linux input key code) pressed or released, on KWin or mutter."""
@@ -249,8 +256,13 @@ class Compositor:
             return [window["name"] for window in self.kwin_windows() if not window["popup"]]
         raise CaseFailed(f"{self.kind} offers no list of windows")
 
+    # The smallest change of a window's width a resize request can make: mutter's keyboard
+    # resize steps by 10 pixels.
+    RESIZE_STEPS = {"sway": 1, "kwin": 1, "mutter": 10}
+
     def resize_width(self, caption, delta):
-        """Asks the compositor to make the window `delta` pixels wider, as a user's drag does."""
+        """Asks the compositor to make the window `delta` pixels wider, as a user's drag does;
+        mutter is done by the program (WaylandProgram.resize_width), through its keys."""
         if self.kind == "sway":
             step = "grow" if delta > 0 else "shrink"
             self.swaymsg(f'[title="^{caption}$"] resize {step} width {abs(delta)} px')
@@ -477,7 +489,44 @@ class WaylandProgram(Program):
         elif self.kind == "kwin":
             self._activate_on_kwin(caption)
         else:
-            raise CaseFailed(f"{self.kind} offers no way to focus a window from outside")
+            self._activate_on_mutter(caption)
+
+    def _activate_on_mutter(self, caption):
+        """mutter takes no request from outside: Alt+Escape, its key that brings the next
+        window to the front and gives it the focus, until the window is the active one."""
+        frame = self.frame(caption)
+
+        def active():
+            if self.has_state(frame, self.pyatspi.STATE_ACTIVE):
+                return True
+            self.keys("alt+Escape", settle=0.5)
+            return False
+        wait_for(f"mutter to make {caption!r} the active window", active)
+
+    def resize_width(self, caption, delta):
+        """Makes the window `delta` pixels wider (a multiple of Compositor.RESIZE_STEPS), as a
+        user's drag does: on mutter with its keyboard resize (Alt+F8, arrows, Return),
+        elsewhere by the compositor's own request."""
+        if self.kind != "mutter":
+            self.compositor.resize_width(caption, delta)
+            return
+        step = Compositor.RESIZE_STEPS["mutter"]
+        if delta % step:
+            raise CaseFailed(f"mutter resizes by {step} pixels, not {delta}")
+        self.activate(caption)
+        # The first Right of a keyboard resize picks the right edge; each arrow after it moves
+        # that edge by a step.
+        arrow = "Right" if delta > 0 else "Left"
+        self.keys("alt+F8", "Right", *[arrow] * (abs(delta) // step), "Return")
+
+    def close_window(self, caption):
+        """Closes the window as its frame's close button does: on mutter with its Alt+F4,
+        elsewhere by the compositor's own request."""
+        if self.kind != "mutter":
+            self.compositor.close_window(caption)
+            return
+        self.activate(caption)
+        self.keys("alt+F4")
 
     def _activate_on_kwin(self, caption):
         """As xdotool's --sync does on X11: returns once KWin has made the window the active

@@ -7,12 +7,12 @@ the compositor where it says (swaymsg on sway) and from the program's own frame 
 - The windows come up at the client size the program asks for (at least the designed one, and
   enough for every control), with every control at its designed place; the program prints
   nothing as it starts.
-- Resizing by one pixel and back gives every control its place back (sway and KWin resize
-  windows on request; mutter takes no such request from outside).
+- Resizing by one step and back gives every control its place back (a pixel on sway and KWin,
+  which resize windows on request; 10 pixels on mutter, through its keyboard resize).
 - Full Screen gives a demonstration window that fills the output.
 - The demonstration window's Top and Left, which a Wayland client cannot give, are said once.
-- The launch menu, opened from the keyboard, is a pop-up of the window (no window of its own)
-  and picks its item.
+- The launch menu, opened from the keyboard, is a pop-up of the window (no window of its own;
+  where the compositor lists windows: sway, KWin) and picks its item.
 - Grab Code puts the script on the Wayland clipboard; a paste works; a paste of an empty
   clipboard breaks nothing.
 - Every closing order ends the program with nothing left.
@@ -21,8 +21,8 @@ the compositor where it says (swaymsg on sway) and from the program's own frame 
   one pointer driven from outside here).
 - The keyboard walk and the AT-SPI walk of the X11 tier.
 
-Each case runs where the compositor lets it (see CASES): keys on all three, resizing, focusing
-and closing from outside on sway and KWin.
+Each case runs where the compositor lets it (see CASES): keys on all three; resizing, focusing
+and closing from outside on sway and KWin, and on mutter through its own keys.
 """
 
 import os
@@ -34,7 +34,7 @@ import atspi_walk
 import keyboard_walk
 from assistive import CLOSERS_CAPTION, GENERATOR_CAPTION, STEP_TIMEOUT, CaseFailed, wait_for
 from run_e2e import CLOSERS_CONTROLS, CONTROLS, TWIPS_PER_PIXEL
-from wayland import OUTPUT, WaylandProgram, run_cases
+from wayland import OUTPUT, Compositor, WaylandProgram, run_cases
 from window_manager import CLOSERS_BUTTONS, CLOSING_ORDERS, GENERATOR_CLIENT
 
 # The controls of the end-to-end tables as AT-SPI names them (role, name).
@@ -159,14 +159,15 @@ def resize_and_back(program, caption):
     frame = program.frame(caption)
     before = every_extent(program, frame)
     width, height = client_size(program, caption)
-    for delta, size in ((1, (width + 1, height)), (-1, (width, height))):
-        program.compositor.resize_width(caption, delta)
+    step = Compositor.RESIZE_STEPS[program.kind]
+    for delta, size in ((step, (width + step, height)), (-step, (width, height))):
+        program.resize_width(caption, delta)
         wait_for(f"{caption} at {size}", lambda: client_size(program, caption) == size)
         time.sleep(0.7)
     after = every_extent(program, frame)
     moved = [f"{a[0]} {a[1]!r} {a[2]} -> {b[2]}" for a, b in zip(before, after) if a != b]
     if moved or len(before) != len(after):
-        raise CaseFailed(f"{caption}: after resizing by 1 px and back: {moved}")
+        raise CaseFailed(f"{caption}: after resizing by {step} px and back: {moved}")
 
 
 def case_resize_and_back(binary, outdir, compositor):
@@ -205,12 +206,13 @@ def case_launch_menu(binary, outdir, compositor):
         link = program.find(window, "link", "Select Launch Method")
         # From the keyboard, as a user opens it: Qt 6.4 opens a pop-up only for an input event,
         # and shows a menu opened with none (an assistive tool's action alone) as a window of
-        # its own.
-        views = program.compositor.toplevel_names()
+        # its own. mutter lists no windows: there the menu's keys alone are tried.
+        listed = program.kind != "mutter"
+        views = program.compositor.toplevel_names() if listed else []
         program.act(link, "SetFocus")
         program.keys("space", settle=1)
         keep_screenshot(program, "launch_menu")
-        shown = program.compositor.toplevel_names()
+        shown = program.compositor.toplevel_names() if listed else []
         if len(shown) != len(views):
             raise CaseFailed("the launch menu is a window of its own, not a pop-up of the "
                              f"generator window: {shown}")
@@ -278,7 +280,7 @@ def case_closing_order(binary, outdir, compositor, order):
                                          "Close Window"), "Press")
             elif step.startswith("frame "):
                 caption = captions[step[len("frame "):]]
-                program.compositor.close_window(caption)
+                program.close_window(caption)
             time.sleep(1)
         deadline = time.monotonic() + END_TIMEOUT
         while program.process.poll() is None or program.session_processes():
@@ -368,30 +370,29 @@ SWAY = ("sway",)
 OUTSIDE = ("sway", "kwin")
 # Each case with the compositors it runs on. All three take keys from outside (wtype, KWin's
 # fake input, mutter's remote desktop session); sway and KWin take resize, focus and close
-# requests (swaymsg, KWin's scripts), mutter none. On mutter the launch menu opened from keys
-# sent so does not take the arrows and Return of its first two openings (it picks on the third),
-# and wl-copy gets no clipboard (mutter has no data control protocol); only sway runs XWayland
-# here; mutter takes no scale on its command line; mutter refuses the clipboard to an action
-# that comes with no input event.
+# requests (swaymsg, KWin's scripts), mutter its own keys for them (Alt+F8, Alt+Escape, Alt+F4).
+# On mutter wl-copy and wl-paste get no clipboard (mutter has no data control protocol), which
+# the clipboard case and the walk of the commands read; only sway runs XWayland here; mutter
+# takes no scale on its command line; mutter refuses the clipboard to an action that comes with
+# no input event.
 CASES = {
     "designed_size": (case_designed_size, ALL),
     "designed_size_xwayland": (lambda b, o, c: case_designed_size(b, o, c, xwayland=True), SWAY),
-    "resize_and_back": (case_resize_and_back, OUTSIDE),
+    "resize_and_back": (case_resize_and_back, ALL),
     "full_screen": (case_full_screen, ALL),
-    "launch_menu": (case_launch_menu, OUTSIDE),
+    "launch_menu": (case_launch_menu, ALL),
     "clipboard": (case_clipboard, ("sway", "kwin")),
     "placement_said": (case_placement_said, ALL),
     "hint_leaves_with_its_control": (case_hint_leaves_with_its_control, ("kwin",)),
     "scale_2": (case_scale_2, ("sway", "kwin")),
     "atspi_walk_tree": (walk(atspi_walk, "tree"), ALL),
-    "atspi_walk_actions": (walk(atspi_walk, "actions"), OUTSIDE),
+    "atspi_walk_actions": (walk(atspi_walk, "actions"), ALL),
     "keyboard_walk_tab_order": (walk(keyboard_walk, "tab_order"), ALL),
     "keyboard_walk_commands": (walk(keyboard_walk, "commands"), OUTSIDE),
 }
-for order, steps in CLOSING_ORDERS.items():
+for order in CLOSING_ORDERS:
     CASES["closing_" + order] = (
-        lambda b, o, c, order=order: case_closing_order(b, o, c, order),
-        OUTSIDE if any(step.startswith("frame ") for step in steps) else ALL)
+        lambda b, o, c, order=order: case_closing_order(b, o, c, order), ALL)
 
 if __name__ == "__main__":
     sys.exit(run_cases(CASES, __doc__))
