@@ -50,7 +50,7 @@ class Compositor:
         self.display = None  # XWayland's, when asked for
         self.fake_input = None  # KWin's keys and pointer
         self.remote_desktop = None  # mutter's keys: its remote desktop session
-        self.kwin_queries = 0  # marks each window list read back from KWin's log
+        self.kwin_scripts = 0  # marks each KWin script's lines in KWin's log
         try:
             self.env = self._base_environment()
             self._start_session_bus()
@@ -204,22 +204,36 @@ class Compositor:
 
     def kwin_script(self, name, source):
         """Runs a KWin script (JavaScript, with `workspace`) once, through KWin's scripting
-        interface: the way to focus, resize and close windows from outside on KWin."""
+        interface: the way to focus, resize and close windows from outside on KWin. Returns the
+        lines the script printed with print(MARK + " " + ...), MARK being the name it is given
+        here."""
         import dbus
 
-        path = os.path.join(self.runtime, f"{name}.js")
+        self.kwin_scripts += 1
+        mark = f"brisklet-{name}-{self.kwin_scripts}"
+        path = os.path.join(self.runtime, f"{mark}.js")
         with open(path, "w") as out:
-            out.write(source)
+            out.write(f"const MARK = {json.dumps(mark)};\n{source}\nprint(MARK + ' ran');\n")
         bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
         scripting = dbus.Interface(bus.get_object("org.kde.KWin", "/Scripting"),
                                    "org.kde.kwin.Scripting")
-        number = scripting.loadScript(path, name, signature="ss", timeout=STEP_TIMEOUT)
+        number = scripting.loadScript(path, mark, signature="ss", timeout=STEP_TIMEOUT)
         if number < 0:
-            raise CaseFailed(f"KWin did not load the script {name}")
+            raise CaseFailed(f"KWin did not load the script {mark}")
+
+        def printed():
+            with open(os.path.join(self.runtime, "kwin.log"), errors="replace") as log:
+                found = [line.split(mark + " ", 1)[1].rstrip("\n") for line in log
+                         if mark + " " in line]
+            return found if found and found[-1] == "ran" else None
         try:
             scripting.start(timeout=STEP_TIMEOUT)  # runs the scripts loaded and not yet run
+            # KWin reads the script's file on a thread of its own and runs it afterwards: a
+            # script unloaded as soon as start() returns may never run, all the more on a
+            # loaded machine. Unloaded once it has said so.
+            return wait_for(f"KWin to run the script {mark}", printed)[:-1]
         finally:
-            scripting.unloadScript(name, timeout=STEP_TIMEOUT)
+            scripting.unloadScript(mark, timeout=STEP_TIMEOUT)
             bus.close()
 
     def kwin_window(self, caption, name, action):
@@ -229,24 +243,16 @@ class Compositor:
                                "}\n")
 
     def kwin_windows(self):
-        """KWin's windows as its scripts see them: [{name, x, y, width, height, popup}], read
-        back from the script's print in KWin's log."""
-        self.kwin_queries += 1
-        mark = f"brisklet-windows-{self.kwin_queries}"
-        self.kwin_script(mark, "for (const window of workspace.clientList()) {\n"
-                               f"  print({json.dumps(mark)} + ' ' + JSON.stringify({{\n"
-                               "    name: window.caption, x: window.frameGeometry.x,\n"
-                               "    y: window.frameGeometry.y, width: window.frameGeometry.width,\n"
-                               "    height: window.frameGeometry.height,\n"
-                               "    popup: window.popupWindow, active: window.active}));\n"
-                               "}\n"
-                               f"print({json.dumps(mark)} + ' end');\n")
-
-        def lines():
-            with open(os.path.join(self.runtime, "kwin.log"), errors="replace") as log:
-                found = [line.split(mark + " ", 1)[1] for line in log if mark + " " in line]
-            return found if found and found[-1].strip() == "end" else None
-        return [json.loads(line) for line in wait_for("KWin's window list", lines)[:-1]]
+        """KWin's windows as its scripts see them: [{name, x, y, width, height, popup,
+        active}]."""
+        return [json.loads(line) for line in self.kwin_script(
+            "windows", "for (const window of workspace.clientList()) {\n"
+                       "  print(MARK + ' ' + JSON.stringify({\n"
+                       "    name: window.caption, x: window.frameGeometry.x,\n"
+                       "    y: window.frameGeometry.y, width: window.frameGeometry.width,\n"
+                       "    height: window.frameGeometry.height,\n"
+                       "    popup: window.popupWindow, active: window.active}));\n"
+                       "}\n")]
 
     def toplevel_names(self):
         """The captions of the windows of their own (no pop-ups), where the compositor says."""
