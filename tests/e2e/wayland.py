@@ -13,6 +13,7 @@ unprivileged user (nobody) when it is started as root, with a runtime folder of 
 import glob
 import json
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -381,6 +382,33 @@ class Compositor:
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
+# The compositor of a batch of cases: each case starts a program of its own on the compositor
+# session the cases before it used, which saves a compositor's start and end a case. One process
+# has one compositor: pyatspi finds the accessibility bus through the session bus once, as it is
+# imported, and the session bus comes and goes with the compositor.
+SHARED = {}
+
+
+class OtherCompositor(Exception):
+    """The case asks for a compositor of other options than the batch's (XWayland, a scale): it
+    runs first in a batch of its own."""
+
+
+def shared_compositor(kind, xwayland, scale):
+    key = (kind, xwayland, scale)
+    if key not in SHARED:
+        if SHARED:
+            raise OtherCompositor(key)
+        SHARED[key] = Compositor(kind, xwayland=xwayland, scale=scale)
+    return SHARED[key]
+
+
+def close_shared():
+    for compositor in SHARED.values():
+        compositor.close()
+    SHARED.clear()
+
+
 class WaylandProgram(Program):
     """The assistive walks' program (assistive.Program) on a Wayland compositor: the same tree,
     with the keys, the clipboard and the window activation of Wayland."""
@@ -394,7 +422,7 @@ class WaylandProgram(Program):
         self.compositor = None
 
     def _start(self):
-        self.compositor = Compositor(self.kind, xwayland=self.xwayland, scale=self.scale)
+        self.compositor = shared_compositor(self.kind, self.xwayland, self.scale)
         self.env = dict(self.compositor.env)
         # pyatspi finds the accessibility bus through the session bus at import.
         for key in ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "WAYLAND_DISPLAY"):
@@ -422,8 +450,6 @@ class WaylandProgram(Program):
             print(f"{self.kind}'s last words:\n{self.compositor.log_tail()}", file=sys.stderr)
         if self.process is not None:
             self.end_session()
-        if self.compositor is not None:
-            self.compositor.close()
         if self.log is not None:
             self.log.close()
         return False
@@ -607,10 +633,33 @@ def check_access(binary):
                          "(nobody): every folder on its path needs o+x")
 
 
+class _Lines:
+    """The lines of a pipe, each waited for up to a deadline."""
+
+    def __init__(self, fd):
+        self.fd = fd
+        self.buffer = b""
+
+    def next(self, timeout):
+        """The next line, or None when none came within `timeout` seconds or the pipe ended."""
+        deadline = time.monotonic() + timeout
+        while b"\n" not in self.buffer:
+            remaining = deadline - time.monotonic()
+            if remaining <= 0 or not select.select([self.fd], [], [], remaining)[0]:
+                return None
+            chunk = os.read(self.fd, 4096)
+            if not chunk:
+                return None
+            self.buffer += chunk
+        line, self.buffer = self.buffer.split(b"\n", 1)
+        return line.decode(errors="replace")
+
+
 def run_cases(cases, description):
     """Runs the named cases (all by default) on each compositor asked for that the case runs on
-    (cases: name -> (function, compositors)), each in a process of its own as the unprivileged
-    user; returns 1 if any failed."""
+    (cases: name -> (function, compositors)), as the unprivileged user, in one process a
+    compositor that keeps its compositor sessions from case to case; returns 1 if any
+    failed."""
     import argparse
 
     parser = argparse.ArgumentParser(description=description)
@@ -618,51 +667,84 @@ def run_cases(cases, description):
     parser.add_argument("--outdir", required=True)
     parser.add_argument("--compositor", action="append", choices=COMPOSITORS)
     parser.add_argument("--fake-input", default="", help="the fake input client, for KWin")
-    parser.add_argument("--one", action="store_true", help=argparse.SUPPRESS)
+    parser.add_argument("--batch", action="store_true", help=argparse.SUPPRESS)
     parser.add_argument("cases", nargs="*")
     args = parser.parse_args()
     compositors = args.compositor or ["sway"]
     global FAKE_INPUT
     FAKE_INPUT = os.path.abspath(args.fake_input) if args.fake_input else ""
-    if args.one:
-        name, = args.cases
-        # Ended from outside (a timeout), the case still ends its compositor and program, which
-        # run in sessions of their own.
+    if args.batch:
+        # Ended from outside (a timeout), the batch still ends its compositors and program,
+        # which run in sessions of their own.
         signal.signal(signal.SIGTERM, lambda *_: sys.exit("ended from outside"))
+        # A case that fails ends the batch, so that the next starts on a compositor of its own.
         try:
-            cases[name][0](args.binary, args.outdir, compositors[0])
-        except (CaseFailed, subprocess.TimeoutExpired) as error:
-            print(f"FAIL {name} on {compositors[0]}: {error}", file=sys.stderr, flush=True)
-            return 1
-        print(f"PASS {name} on {compositors[0]}", flush=True)
+            for name in args.cases:
+                try:
+                    cases[name][0](args.binary, args.outdir, compositors[0])
+                except OtherCompositor:
+                    print(f"AGAIN {name} on {compositors[0]}", flush=True)
+                    return 0
+                except (CaseFailed, subprocess.TimeoutExpired) as error:
+                    print(f"FAIL {name} on {compositors[0]}: {error}", flush=True)
+                    return 0
+                print(f"PASS {name} on {compositors[0]}", flush=True)
+        finally:
+            close_shared()
         return 0
     outdir = output_folder(args.outdir)
     check_access(args.binary)
     failed = []
     total = 0
     for compositor in compositors:
-        for name in args.cases or list(cases):
-            if compositor not in cases[name][1]:
-                continue
-            total += 1
+        names = [name for name in args.cases or list(cases) if compositor in cases[name][1]]
+        total += len(names)
+        while names:
+            # One process as the unprivileged user runs the cases left in order, each within
+            # CASE_TIMEOUT, up to the first that fails, overruns or needs a compositor of its own;
+            # the next process goes on from there.
             command = unprivileged_command(
                 ["/usr/bin/python3", os.path.abspath(sys.argv[0]), "--binary", args.binary,
                  "--outdir", outdir, "--compositor", compositor, "--fake-input", FAKE_INPUT,
-                 "--one", name])
-            case = subprocess.Popen(command)
+                 "--batch"] + names)
+            batch = subprocess.Popen(command, stdout=subprocess.PIPE)
+            lines = _Lines(batch.stdout.fileno())
+            again = False
+            line = None
+            while names:
+                line = lines.next(CASE_TIMEOUT)
+                if line is None:
+                    break
+                word, _, rest = line.partition(" ")
+                if word not in ("PASS", "FAIL", "AGAIN") or not rest.startswith(names[0] + " "):
+                    print(line, flush=True)
+                    continue
+                if word == "AGAIN":
+                    again = True
+                    break
+                print(line, flush=True)
+                names.pop(0)
+                if word == "FAIL":
+                    failed.append(rest.split(":", 1)[0])
+                    break
+            if names and not again and line is None:
+                print(f"FAIL {names[0]} on {compositor}: timed out, or its process ended",
+                      flush=True)
+                failed.append(f"{names[0]} on {compositor}")
+                names.pop(0)
+            # A batch that answered ends by itself, its compositor with it; one that overran is
+            # ended.
+            if line is None:
+                batch.terminate()
             try:
-                ok = case.wait(timeout=CASE_TIMEOUT) == 0
+                batch.wait(timeout=STEP_TIMEOUT)
             except subprocess.TimeoutExpired:
-                print(f"FAIL {name} on {compositor}: timed out", file=sys.stderr, flush=True)
-                case.terminate()
+                batch.terminate()
                 try:
-                    case.wait(timeout=STEP_TIMEOUT)
+                    batch.wait(timeout=STEP_TIMEOUT)
                 except subprocess.TimeoutExpired:
-                    case.kill()
-                    case.wait()
-                ok = False
-            if not ok:
-                failed.append(f"{name} on {compositor}")
+                    batch.kill()
+                    batch.wait()
     print(f"{total - len(failed)} passed, {len(failed)} failed" +
           (f": {', '.join(failed)}" if failed else ""))
     return 1 if failed else 0

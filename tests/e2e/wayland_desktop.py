@@ -383,7 +383,6 @@ CASES = {
     "launch_menu": (case_launch_menu, ALL),
     "clipboard": (case_clipboard, ("sway", "kwin")),
     "placement_said": (case_placement_said, ALL),
-    "hint_leaves_with_its_control": (case_hint_leaves_with_its_control, ("kwin",)),
     "scale_2": (case_scale_2, ("sway", "kwin")),
     "atspi_walk_tree": (walk(atspi_walk, "tree"), ALL),
     "atspi_walk_actions": (walk(atspi_walk, "actions"), ALL),
@@ -393,6 +392,8 @@ CASES = {
 for order in CLOSING_ORDERS:
     CASES["closing_" + order] = (
         lambda b, o, c, order=order: case_closing_order(b, o, c, order), ALL)
+# Last: it leaves KWin's pointer where the next program's window would show a hint.
+CASES["hint_leaves_with_its_control"] = (case_hint_leaves_with_its_control, ("kwin",))
 
 if __name__ == "__main__":
     sys.exit(run_cases(CASES, __doc__))
