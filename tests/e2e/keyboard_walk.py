@@ -46,13 +46,14 @@ def command_line_text(program, *args):
     raise CaseFailed(f"no brisklet-gen next to {program.binary}")
 
 
-# The controls of each window, listed once: the windows keep their controls, and walking the
-# whole tree at every key would take most of the walk's time.
+# The controls of each window of each run of the program, listed once: the windows keep their
+# controls, and walking the whole tree at every key would take most of the walk's time. The
+# Wayland cases run one program after another in one process.
 _controls = {}
 
 
 def focused_name(program, frame):
-    key = frame.name
+    key = (program, frame.name)
     if key not in _controls:
         _controls[key] = [node for node in program.descendants(frame)
                           if node.getRoleName() not in ("frame", "filler", "panel", "label",

@@ -13,6 +13,7 @@ unprivileged user (nobody) when it is started as root, with a runtime folder of 
 import glob
 import json
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -26,10 +27,12 @@ from desktop import STEP_TIMEOUT, _end, _read_line
 OUTPUT = (1280, 1024)
 COMPOSITORS = ("sway", "mutter", "kwin")
 CASE_TIMEOUT = 300
-# Linux input key codes of the keys the cases press, by xdotool's names, for mutter.
+# Linux input key codes of the keys the cases press, by xdotool's names, for KWin and mutter.
 KEY_CODES = {"Escape": 1, "Tab": 15, "Return": 28, "ctrl": 29, "shift": 42, "v": 47, "alt": 56,
              "space": 57, "F4": 62, "F8": 66, "F10": 68, "Home": 102, "Up": 103, "Left": 105,
              "Right": 106, "End": 107, "Down": 108, "Menu": 127}
+# The fake input client (tests/e2e/fake_input), built with the program; run_cases sets it.
+FAKE_INPUT = ""
 UNPRIVILEGED = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
 
 
@@ -46,7 +49,9 @@ class Compositor:
         self.home = os.path.join(self.runtime, "home")
         os.mkdir(self.home)
         self.display = None  # XWayland's, when asked for
+        self.fake_input = None  # KWin's keys and pointer
         self.remote_desktop = None  # mutter's keys: its remote desktop session
+        self.kwin_scripts = 0  # marks each KWin script's lines in KWin's log
         try:
             self.env = self._base_environment()
             self._start_session_bus()
@@ -58,6 +63,8 @@ class Compositor:
                 # keyboard when the seat gets one, and a wtype that comes and goes with its keys
                 # is gone before the client is ready for them. This one only waits.
                 self._start(["wtype", "-s", str(3600 * 1000)])
+            if kind == "kwin":
+                self._start_fake_input()
             if kind == "mutter":
                 self._start_remote_desktop()
             if xwayland:
@@ -138,8 +145,29 @@ class Compositor:
                      "--height", str(OUTPUT[1] // scale),
                      "--scale", str(scale), "--socket", "wayland-brisklet"]
                     + (["--xwayland"] if xwayland else []),
-                    # Its screenshot interface serves only programs named in their desktop files.
-                    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1")
+                    # Its screenshot and fake input interfaces serve only programs named in their
+                    # desktop files, which a test's own tools are not.
+                    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1",
+                    KWIN_WAYLAND_NO_PERMISSION_CHECKS="1")
+
+    def _start_fake_input(self):
+        if not FAKE_INPUT:
+            raise CaseFailed("no fake input client given (--fake-input)")
+        self.fake_input = subprocess.Popen(
+            [FAKE_INPUT], env=self.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+            stderr=open(os.path.join(self.runtime, "fake_input.log"), "w"), text=True,
+            start_new_session=True)
+        self.processes.append(self.fake_input)
+
+    def fake(self, *commands):
+        """Sends commands to KWin's fake input ("key 15 pressed", "move 10 20"), each taken by
+        KWin before the next."""
+        for command in commands:
+            self.fake_input.stdin.write(command + "\n")
+            self.fake_input.stdin.flush()
+            answer = _read_line(self.fake_input.stdout.fileno(), STEP_TIMEOUT, "fake_input")
+            if answer != "ok":
+                raise CaseFailed(f"fake input took no {command!r}: {answer}")
 
     def _start_remote_desktop(self):
         """A remote desktop session of mutter's, for keys: it gives the seat a keyboard for as
@@ -157,13 +185,109 @@ class Compositor:
         self.remote_desktop = dbus.Interface(self.remote_bus.get_object(service, path),
                                              service + ".Session")
         self.remote_desktop.Start(timeout=STEP_TIMEOUT)
+        # mutter gives the seat its keyboard with the session's first key, and a client that
+        # binds the keyboard then has lost that key: the first key a case sent (the Space that
+        # opens the launch menu) never reached the program. One Shift, before the program
+        # starts, puts the keyboard on the seat for good.
+        for pressed in (True, False):
+            self.remote_desktop.NotifyKeyboardKeycode(dbus.UInt32(KEY_CODES["shift"]), pressed,
+                                                      timeout=STEP_TIMEOUT)
 
     def key(self, code, pressed):
-        """One key (a Linux input key code) pressed or released, on mutter."""
+        """One key (a Linux input key code) pressed or released, on KWin or mutter."""
+        if self.kind == "kwin":
+            self.fake(f"key {code} {'pressed' if pressed else 'released'}")
+        else:
+            import dbus
+
+            self.remote_desktop.NotifyKeyboardKeycode(dbus.UInt32(code), pressed,
+                                                      timeout=STEP_TIMEOUT)
+
+    def kwin_script(self, name, source):
+        """Runs a KWin script (JavaScript, with `workspace`) once, through KWin's scripting
+        interface: the way to focus, resize and close windows from outside on KWin. Returns the
+        lines the script printed with print(MARK + " " + ...), MARK being the name it is given
+        here."""
         import dbus
 
-        self.remote_desktop.NotifyKeyboardKeycode(dbus.UInt32(code), pressed,
-                                                  timeout=STEP_TIMEOUT)
+        self.kwin_scripts += 1
+        mark = f"brisklet-{name}-{self.kwin_scripts}"
+        path = os.path.join(self.runtime, f"{mark}.js")
+        with open(path, "w") as out:
+            out.write(f"const MARK = {json.dumps(mark)};\n{source}\nprint(MARK + ' ran');\n")
+        bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        scripting = dbus.Interface(bus.get_object("org.kde.KWin", "/Scripting"),
+                                   "org.kde.kwin.Scripting")
+        number = scripting.loadScript(path, mark, signature="ss", timeout=STEP_TIMEOUT)
+        if number < 0:
+            raise CaseFailed(f"KWin did not load the script {mark}")
+
+        def printed():
+            with open(os.path.join(self.runtime, "kwin.log"), errors="replace") as log:
+                found = [line.split(mark + " ", 1)[1].rstrip("\n") for line in log
+                         if mark + " " in line]
+            return found if found and found[-1] == "ran" else None
+        try:
+            scripting.start(timeout=STEP_TIMEOUT)  # runs the scripts loaded and not yet run
+            # KWin reads the script's file on a thread of its own and runs it afterwards: a
+            # script unloaded as soon as start() returns may never run, all the more on a
+            # loaded machine. Unloaded once it has said so.
+            return wait_for(f"KWin to run the script {mark}", printed)[:-1]
+        finally:
+            scripting.unloadScript(mark, timeout=STEP_TIMEOUT)
+            bus.close()
+
+    def kwin_window(self, caption, name, action):
+        """Runs `action` (JavaScript, on `window`) on the KWin window with this caption."""
+        self.kwin_script(name, "for (const window of workspace.clientList()) {\n"
+                               f"  if (window.caption === {json.dumps(caption)}) {{ {action} }}\n"
+                               "}\n")
+
+    def kwin_windows(self):
+        """KWin's windows as its scripts see them: [{name, x, y, width, height, popup,
+        active}]."""
+        return [json.loads(line) for line in self.kwin_script(
+            "windows", "for (const window of workspace.clientList()) {\n"
+                       "  print(MARK + ' ' + JSON.stringify({\n"
+                       "    name: window.caption, x: window.frameGeometry.x,\n"
+                       "    y: window.frameGeometry.y, width: window.frameGeometry.width,\n"
+                       "    height: window.frameGeometry.height,\n"
+                       "    popup: window.popupWindow, active: window.active}));\n"
+                       "}\n")]
+
+    def toplevel_names(self):
+        """The captions of the windows of their own (no pop-ups), where the compositor says."""
+        if self.kind == "sway":
+            return [view["name"] for view in self.windows()]
+        if self.kind == "kwin":
+            return [window["name"] for window in self.kwin_windows() if not window["popup"]]
+        raise CaseFailed(f"{self.kind} offers no list of windows")
+
+    # The smallest change of a window's width a resize request can make: mutter's keyboard
+    # resize steps by 10 pixels.
+    RESIZE_STEPS = {"sway": 1, "kwin": 1, "mutter": 10}
+
+    def resize_width(self, caption, delta):
+        """Asks the compositor to make the window `delta` pixels wider, as a user's drag does;
+        mutter is done by the program (WaylandProgram.resize_width), through its keys."""
+        if self.kind == "sway":
+            step = "grow" if delta > 0 else "shrink"
+            self.swaymsg(f'[title="^{caption}$"] resize {step} width {abs(delta)} px')
+        elif self.kind == "kwin":
+            self.kwin_window(caption, "resize", "const place = window.frameGeometry;\n"
+                             "window.frameGeometry = {x: place.x, y: place.y, "
+                             f"width: place.width + {delta}, height: place.height}};")
+        else:
+            raise CaseFailed(f"{self.kind} takes no resize request from outside")
+
+    def close_window(self, caption):
+        """Asks the window to close, as its frame's close button does."""
+        if self.kind == "sway":
+            self.swaymsg(f'[title="^{caption}$"] kill')
+        elif self.kind == "kwin":
+            self.kwin_window(caption, "close", "window.closeWindow();")
+        else:
+            raise CaseFailed(f"{self.kind} takes no close request from outside")
 
     def _wait_for_socket(self):
         def probe():
@@ -258,6 +382,33 @@ class Compositor:
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
+# The compositor of a batch of cases: each case starts a program of its own on the compositor
+# session the cases before it used, which saves a compositor's start and end a case. One process
+# has one compositor: pyatspi finds the accessibility bus through the session bus once, as it is
+# imported, and the session bus comes and goes with the compositor.
+SHARED = {}
+
+
+class OtherCompositor(Exception):
+    """The case asks for a compositor of other options than the batch's (XWayland, a scale): it
+    runs first in a batch of its own."""
+
+
+def shared_compositor(kind, xwayland, scale):
+    key = (kind, xwayland, scale)
+    if key not in SHARED:
+        if SHARED:
+            raise OtherCompositor(key)
+        SHARED[key] = Compositor(kind, xwayland=xwayland, scale=scale)
+    return SHARED[key]
+
+
+def close_shared():
+    for compositor in SHARED.values():
+        compositor.close()
+    SHARED.clear()
+
+
 class WaylandProgram(Program):
     """The assistive walks' program (assistive.Program) on a Wayland compositor: the same tree,
     with the keys, the clipboard and the window activation of Wayland."""
@@ -271,7 +422,7 @@ class WaylandProgram(Program):
         self.compositor = None
 
     def _start(self):
-        self.compositor = Compositor(self.kind, xwayland=self.xwayland, scale=self.scale)
+        self.compositor = shared_compositor(self.kind, self.xwayland, self.scale)
         self.env = dict(self.compositor.env)
         # pyatspi finds the accessibility bus through the session bus at import.
         for key in ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "WAYLAND_DISPLAY"):
@@ -299,8 +450,6 @@ class WaylandProgram(Program):
             print(f"{self.kind}'s last words:\n{self.compositor.log_tail()}", file=sys.stderr)
         if self.process is not None:
             self.end_session()
-        if self.compositor is not None:
-            self.compositor.close()
         if self.log is not None:
             self.log.close()
         return False
@@ -341,8 +490,8 @@ class WaylandProgram(Program):
 
     def keys(self, *names, settle=0.5):
         """Keys as xdotool names them ("Tab", "shift+F10"), through the compositor's virtual
-        keyboard (wtype on sway) or remote desktop session (mutter); KWin has neither."""
-        if self.kind == "mutter":
+        keyboard (wtype on sway), fake input (KWin) or remote desktop session (mutter)."""
+        if self.kind in ("kwin", "mutter"):
             for name in names:
                 codes = [KEY_CODES[key] for key in name.split("+")]
                 for code in codes:
@@ -369,8 +518,67 @@ class WaylandProgram(Program):
         """Gives the window with this caption the focus, as a click on it does."""
         if self.kind == "sway":
             self.compositor.swaymsg(f'[title="^{caption}$"] focus')
+        elif self.kind == "kwin":
+            self._activate_on_kwin(caption)
         else:
-            raise CaseFailed(f"{self.kind} offers no way to focus a window from outside")
+            self._activate_on_mutter(caption)
+
+    def _activate_on_mutter(self, caption):
+        """mutter takes no request from outside: Alt+Escape, its key that brings the next
+        window to the front and gives it the focus, until the window is the active one."""
+        frame = self.frame(caption)
+
+        def active():
+            if self.has_state(frame, self.pyatspi.STATE_ACTIVE):
+                return True
+            self.keys("alt+Escape", settle=0.5)
+            return False
+        wait_for(f"mutter to make {caption!r} the active window", active)
+
+    def resize_width(self, caption, delta):
+        """Makes the window `delta` pixels wider (a multiple of Compositor.RESIZE_STEPS), as a
+        user's drag does: on mutter with its keyboard resize (Alt+F8, arrows, Return),
+        elsewhere by the compositor's own request."""
+        if self.kind != "mutter":
+            self.compositor.resize_width(caption, delta)
+            return
+        step = Compositor.RESIZE_STEPS["mutter"]
+        if delta % step:
+            raise CaseFailed(f"mutter resizes by {step} pixels, not {delta}")
+        self.activate(caption)
+        # The first Right of a keyboard resize picks the right edge; each arrow after it moves
+        # that edge by a step.
+        arrow = "Right" if delta > 0 else "Left"
+        self.keys("alt+F8", "Right", *[arrow] * (abs(delta) // step), "Return")
+
+    def close_window(self, caption):
+        """Closes the window as its frame's close button does: on mutter with its Alt+F4,
+        elsewhere by the compositor's own request."""
+        if self.kind != "mutter":
+            self.compositor.close_window(caption)
+            return
+        self.activate(caption)
+        self.keys("alt+F4")
+
+    def _activate_on_kwin(self, caption):
+        """As xdotool's --sync does on X11: returns once KWin has made the window the active
+        one. A window the program has shown but KWin has not mapped yet (the demonstration window
+        just after Generate) takes the focus when it comes, so this first waits until KWin has
+        every window the program shows."""
+        kwin = self.compositor
+
+        def every_window_mapped():
+            shown = {frame.name for frame in self.frames()
+                     if frame is not None and frame.getRoleName() == "frame"
+                     and self.showing(frame)}
+            return shown <= set(kwin.toplevel_names())
+        wait_for("KWin to map every window the program shows", every_window_mapped)
+
+        def active():
+            kwin.kwin_window(caption, "activate", "workspace.activeClient = window;")
+            return any(window["name"] == caption and window["active"]
+                       for window in kwin.kwin_windows())
+        wait_for(f"KWin to make {caption!r} the active window", active)
 
     def clipboard(self):
         result = subprocess.run(["wl-paste", "--no-newline"], env=self.env, capture_output=True,
@@ -425,58 +633,118 @@ def check_access(binary):
                          "(nobody): every folder on its path needs o+x")
 
 
+class _Lines:
+    """The lines of a pipe, each waited for up to a deadline."""
+
+    def __init__(self, fd):
+        self.fd = fd
+        self.buffer = b""
+
+    def next(self, timeout):
+        """The next line, or None when none came within `timeout` seconds or the pipe ended."""
+        deadline = time.monotonic() + timeout
+        while b"\n" not in self.buffer:
+            remaining = deadline - time.monotonic()
+            if remaining <= 0 or not select.select([self.fd], [], [], remaining)[0]:
+                return None
+            chunk = os.read(self.fd, 4096)
+            if not chunk:
+                return None
+            self.buffer += chunk
+        line, self.buffer = self.buffer.split(b"\n", 1)
+        return line.decode(errors="replace")
+
+
 def run_cases(cases, description):
     """Runs the named cases (all by default) on each compositor asked for that the case runs on
-    (cases: name -> (function, compositors)), each in a process of its own as the unprivileged
-    user; returns 1 if any failed."""
+    (cases: name -> (function, compositors)), as the unprivileged user, in one process a
+    compositor that keeps its compositor sessions from case to case; returns 1 if any
+    failed."""
     import argparse
 
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--binary", required=True)
     parser.add_argument("--outdir", required=True)
     parser.add_argument("--compositor", action="append", choices=COMPOSITORS)
-    parser.add_argument("--one", action="store_true", help=argparse.SUPPRESS)
+    parser.add_argument("--fake-input", default="", help="the fake input client, for KWin")
+    parser.add_argument("--batch", action="store_true", help=argparse.SUPPRESS)
     parser.add_argument("cases", nargs="*")
     args = parser.parse_args()
     compositors = args.compositor or ["sway"]
-    if args.one:
-        name, = args.cases
-        # Ended from outside (a timeout), the case still ends its compositor and program, which
-        # run in sessions of their own.
+    global FAKE_INPUT
+    FAKE_INPUT = os.path.abspath(args.fake_input) if args.fake_input else ""
+    if args.batch:
+        # Ended from outside (a timeout), the batch still ends its compositors and program,
+        # which run in sessions of their own.
         signal.signal(signal.SIGTERM, lambda *_: sys.exit("ended from outside"))
+        # A case that fails ends the batch, so that the next starts on a compositor of its own.
         try:
-            cases[name][0](args.binary, args.outdir, compositors[0])
-        except (CaseFailed, subprocess.TimeoutExpired) as error:
-            print(f"FAIL {name} on {compositors[0]}: {error}", file=sys.stderr, flush=True)
-            return 1
-        print(f"PASS {name} on {compositors[0]}", flush=True)
+            for name in args.cases:
+                try:
+                    cases[name][0](args.binary, args.outdir, compositors[0])
+                except OtherCompositor:
+                    print(f"AGAIN {name} on {compositors[0]}", flush=True)
+                    return 0
+                except (CaseFailed, subprocess.TimeoutExpired) as error:
+                    print(f"FAIL {name} on {compositors[0]}: {error}", flush=True)
+                    return 0
+                print(f"PASS {name} on {compositors[0]}", flush=True)
+        finally:
+            close_shared()
         return 0
     outdir = output_folder(args.outdir)
     check_access(args.binary)
     failed = []
     total = 0
     for compositor in compositors:
-        for name in args.cases or list(cases):
-            if compositor not in cases[name][1]:
-                continue
-            total += 1
+        names = [name for name in args.cases or list(cases) if compositor in cases[name][1]]
+        total += len(names)
+        while names:
+            # One process as the unprivileged user runs the cases left in order, each within
+            # CASE_TIMEOUT, up to the first that fails, overruns or needs a compositor of its own;
+            # the next process goes on from there.
             command = unprivileged_command(
                 ["/usr/bin/python3", os.path.abspath(sys.argv[0]), "--binary", args.binary,
-                 "--outdir", outdir, "--compositor", compositor, "--one", name])
-            case = subprocess.Popen(command)
+                 "--outdir", outdir, "--compositor", compositor, "--fake-input", FAKE_INPUT,
+                 "--batch"] + names)
+            batch = subprocess.Popen(command, stdout=subprocess.PIPE)
+            lines = _Lines(batch.stdout.fileno())
+            again = False
+            line = None
+            while names:
+                line = lines.next(CASE_TIMEOUT)
+                if line is None:
+                    break
+                word, _, rest = line.partition(" ")
+                if word not in ("PASS", "FAIL", "AGAIN") or not rest.startswith(names[0] + " "):
+                    print(line, flush=True)
+                    continue
+                if word == "AGAIN":
+                    again = True
+                    break
+                print(line, flush=True)
+                names.pop(0)
+                if word == "FAIL":
+                    failed.append(rest.split(":", 1)[0])
+                    break
+            if names and not again and line is None:
+                print(f"FAIL {names[0]} on {compositor}: timed out, or its process ended",
+                      flush=True)
+                failed.append(f"{names[0]} on {compositor}")
+                names.pop(0)
+            # A batch that answered ends by itself, its compositor with it; one that overran is
+            # ended.
+            if line is None:
+                batch.terminate()
             try:
-                ok = case.wait(timeout=CASE_TIMEOUT) == 0
+                batch.wait(timeout=STEP_TIMEOUT)
             except subprocess.TimeoutExpired:
-                print(f"FAIL {name} on {compositor}: timed out", file=sys.stderr, flush=True)
-                case.terminate()
+                batch.terminate()
                 try:
-                    case.wait(timeout=STEP_TIMEOUT)
+                    batch.wait(timeout=STEP_TIMEOUT)
                 except subprocess.TimeoutExpired:
-                    case.kill()
-                    case.wait()
-                ok = False
-            if not ok:
-                failed.append(f"{name} on {compositor}")
+                    batch.kill()
+                    batch.wait()
     print(f"{total - len(failed)} passed, {len(failed)} failed" +
           (f": {', '.join(failed)}" if failed else ""))
     return 1 if failed else 0

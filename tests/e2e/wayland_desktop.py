@@ -7,20 +7,22 @@ the compositor where it says (swaymsg on sway) and from the program's own frame 
 - The windows come up at the client size the program asks for (at least the designed one, and
   enough for every control), with every control at its designed place; the program prints
   nothing as it starts.
-- Resizing by one pixel and back gives every control its place back (sway resizes windows on
-  request; mutter and KWin take no such request from outside).
+- Resizing by one step and back gives every control its place back (a pixel on sway and KWin,
+  which resize windows on request; 10 pixels on mutter, through its keyboard resize).
 - Full Screen gives a demonstration window that fills the output.
 - The demonstration window's Top and Left, which a Wayland client cannot give, are said once.
-- The launch menu, opened from the keyboard, is a pop-up of the window (no window of its own)
-  and picks its item.
+- The launch menu, opened from the keyboard, is a pop-up of the window (no window of its own;
+  where the compositor lists windows: sway, KWin) and picks its item.
 - Grab Code puts the script on the Wayland clipboard; a paste works; a paste of an empty
   clipboard breaks nothing.
 - Every closing order ends the program with nothing left.
 - At output scale 2 every window lies inside the output.
+- A balloon hint shown under the pointer goes away as its window is maximised (KWin only: the
+  one pointer driven from outside here).
 - The keyboard walk and the AT-SPI walk of the X11 tier.
 
-Each case runs where the compositor lets it (see CASES): keys on sway and mutter, resizing and
-closing from outside only on sway.
+Each case runs where the compositor lets it (see CASES): keys on all three; resizing, focusing
+and closing from outside on sway and KWin, and on mutter through its own keys.
 """
 
 import os
@@ -32,7 +34,7 @@ import atspi_walk
 import keyboard_walk
 from assistive import CLOSERS_CAPTION, GENERATOR_CAPTION, STEP_TIMEOUT, CaseFailed, wait_for
 from run_e2e import CLOSERS_CONTROLS, CONTROLS, TWIPS_PER_PIXEL
-from wayland import OUTPUT, WaylandProgram, run_cases
+from wayland import OUTPUT, Compositor, WaylandProgram, run_cases
 from window_manager import CLOSERS_BUTTONS, CLOSING_ORDERS, GENERATOR_CLIENT
 
 # The controls of the end-to-end tables as AT-SPI names them (role, name).
@@ -157,14 +159,15 @@ def resize_and_back(program, caption):
     frame = program.frame(caption)
     before = every_extent(program, frame)
     width, height = client_size(program, caption)
-    for step, size in (("grow", (width + 1, height)), ("shrink", (width, height))):
-        program.compositor.swaymsg(f'[title="^{caption}$"] resize {step} width 1 px')
+    step = Compositor.RESIZE_STEPS[program.kind]
+    for delta, size in ((step, (width + step, height)), (-step, (width, height))):
+        program.resize_width(caption, delta)
         wait_for(f"{caption} at {size}", lambda: client_size(program, caption) == size)
         time.sleep(0.7)
     after = every_extent(program, frame)
     moved = [f"{a[0]} {a[1]!r} {a[2]} -> {b[2]}" for a, b in zip(before, after) if a != b]
     if moved or len(before) != len(after):
-        raise CaseFailed(f"{caption}: after resizing by 1 px and back: {moved}")
+        raise CaseFailed(f"{caption}: after resizing by {step} px and back: {moved}")
 
 
 def case_resize_and_back(binary, outdir, compositor):
@@ -203,15 +206,16 @@ def case_launch_menu(binary, outdir, compositor):
         link = program.find(window, "link", "Select Launch Method")
         # From the keyboard, as a user opens it: Qt 6.4 opens a pop-up only for an input event,
         # and shows a menu opened with none (an assistive tool's action alone) as a window of
-        # its own.
-        views = program.compositor.windows()
+        # its own. mutter lists no windows: there the menu's keys alone are tried.
+        listed = program.kind != "mutter"
+        views = program.compositor.toplevel_names() if listed else []
         program.act(link, "SetFocus")
         program.keys("space", settle=1)
         keep_screenshot(program, "launch_menu")
-        shown = program.compositor.windows()
+        shown = program.compositor.toplevel_names() if listed else []
         if len(shown) != len(views):
             raise CaseFailed("the launch menu is a window of its own, not a pop-up of the "
-                             f"generator window: {[(v['name'], v['rect']) for v in shown]}")
+                             f"generator window: {shown}")
         program.keys("Down", "Down", "Down", "Down", "Return")
         wait_for("Button Click in use",
                  lambda: keyboard_walk.current_method(program, window) == "Current Method : BUTTON")
@@ -220,7 +224,7 @@ def case_launch_menu(binary, outdir, compositor):
 def case_clipboard(binary, outdir, compositor):
     with start(binary, outdir, "clipboard", compositor) as program:
         window = program.frame(GENERATOR_CAPTION)
-        if program.kind == "sway":
+        if program.kind in OUTSIDE:
             name = program.find(window, "text", "Function Name")
             for text, want in (("pasted", "tovaPopuppasted"), (None, "tovaPopuppasted")):
                 # wl-copy stays to serve what it copied, with its output: none is read.
@@ -276,7 +280,7 @@ def case_closing_order(binary, outdir, compositor, order):
                                          "Close Window"), "Press")
             elif step.startswith("frame "):
                 caption = captions[step[len("frame "):]]
-                program.compositor.swaymsg(f'[title="^{caption}$"] kill')
+                program.close_window(caption)
             time.sleep(1)
         deadline = time.monotonic() + END_TIMEOUT
         while program.process.poll() is None or program.session_processes():
@@ -284,6 +288,41 @@ def case_closing_order(binary, outdir, compositor, order):
                 raise CaseFailed(f"{order}: the program is still running "
                                  f"({len(program.session_processes())} processes)")
             time.sleep(0.2)
+
+
+def case_hint_leaves_with_its_control(binary, outdir, compositor):
+    """A balloon hint shown under the pointer goes away, or goes along with its control, when
+    its window is maximised (KWin: its fake pointer and scripts). A move is left out: the program
+    hears of no move on Wayland, and KWin 5.27 leaves a pop-up where it was when its parent
+    window moves."""
+    with start(binary, outdir, "hint_leaves_with_its_control", compositor) as program:
+        kwin = program.compositor
+        frame = program.frame(GENERATOR_CAPTION)
+
+        def generate_on_screen():
+            window = [w for w in kwin.kwin_windows() if w["name"] == GENERATOR_CAPTION][0]
+            button = program.extents(program.find(frame, "push button", "Generate"), frame)
+            return (window["x"] + button[0], window["y"] + button[1], button[2], button[3])
+
+        def hints():
+            return [(w["x"], w["y"]) for w in kwin.kwin_windows() if w["popup"]]
+
+        x, y, width, height = generate_on_screen()
+        # A few steps onto the button, as a hand moves: the hint waits for the pointer to rest
+        # on the control.
+        for step in range(3):
+            kwin.fake(f"move {x + width // 2 + step} {y + height // 2}")
+            time.sleep(0.1)
+        place = wait_for("the hint of Generate", hints)[0]
+        kwin.kwin_window(GENERATOR_CAPTION, "maximise", "window.setMaximize(true, true);")
+        time.sleep(1.5)
+        keep_screenshot(program, "hint_maximised")
+        now = generate_on_screen()
+        shift = (now[0] - x, now[1] - y)
+        for at in hints():
+            if (at[0] - place[0], at[1] - place[1]) != shift:
+                raise CaseFailed(f"the window maximised, Generate moved by {shift}, and its hint "
+                                 f"stayed at {at} (it was at {place})")
 
 
 PLACEMENT_NOTE = "on Wayland the compositor places windows"
@@ -328,30 +367,33 @@ def walk(module, name):
 
 ALL = ("sway", "mutter", "kwin")
 SWAY = ("sway",)
-# Each case with the compositors it runs on. sway and mutter take keys from outside (wtype,
-# mutter's remote desktop session), only sway resize and close requests (swaymsg), and only sway
-# runs XWayland here. On mutter the launch menu opened from keys sent so does not take the arrows
-# and Return of its first two openings (it picks on the third), and wl-copy gets no clipboard
-# (mutter has no data control protocol); mutter takes no scale on its command line; mutter
-# refuses the clipboard to an action that comes with no input event.
+OUTSIDE = ("sway", "kwin")
+# Each case with the compositors it runs on. All three take keys from outside (wtype, KWin's
+# fake input, mutter's remote desktop session); sway and KWin take resize, focus and close
+# requests (swaymsg, KWin's scripts), mutter its own keys for them (Alt+F8, Alt+Escape, Alt+F4).
+# On mutter wl-copy and wl-paste get no clipboard (mutter has no data control protocol), which
+# the clipboard case and the walk of the commands read; only sway runs XWayland here; mutter
+# takes no scale on its command line; mutter refuses the clipboard to an action that comes with
+# no input event.
 CASES = {
     "designed_size": (case_designed_size, ALL),
     "designed_size_xwayland": (lambda b, o, c: case_designed_size(b, o, c, xwayland=True), SWAY),
-    "resize_and_back": (case_resize_and_back, SWAY),
+    "resize_and_back": (case_resize_and_back, ALL),
     "full_screen": (case_full_screen, ALL),
-    "launch_menu": (case_launch_menu, SWAY),
+    "launch_menu": (case_launch_menu, ALL),
     "clipboard": (case_clipboard, ("sway", "kwin")),
     "placement_said": (case_placement_said, ALL),
     "scale_2": (case_scale_2, ("sway", "kwin")),
     "atspi_walk_tree": (walk(atspi_walk, "tree"), ALL),
-    "atspi_walk_actions": (walk(atspi_walk, "actions"), SWAY),
-    "keyboard_walk_tab_order": (walk(keyboard_walk, "tab_order"), ("sway", "mutter")),
-    "keyboard_walk_commands": (walk(keyboard_walk, "commands"), SWAY),
+    "atspi_walk_actions": (walk(atspi_walk, "actions"), ALL),
+    "keyboard_walk_tab_order": (walk(keyboard_walk, "tab_order"), ALL),
+    "keyboard_walk_commands": (walk(keyboard_walk, "commands"), OUTSIDE),
 }
-for order, steps in CLOSING_ORDERS.items():
+for order in CLOSING_ORDERS:
     CASES["closing_" + order] = (
-        lambda b, o, c, order=order: case_closing_order(b, o, c, order),
-        SWAY if any(step.startswith("frame ") for step in steps) else ALL)
+        lambda b, o, c, order=order: case_closing_order(b, o, c, order), ALL)
+# Last: it leaves KWin's pointer where the next program's window would show a hint.
+CASES["hint_leaves_with_its_control"] = (case_hint_leaves_with_its_control, ("kwin",))
 
 if __name__ == "__main__":
     sys.exit(run_cases(CASES, __doc__))
