@@ -290,10 +290,15 @@ bool ChromiumDriver::click(const std::string& page, double x, double y) {
 }
 
 std::vector<BrowserPage> ChromiumDriver::pages() {
+  // Each call runs the event loop, in which a page that closes leaves targets_: the pages are
+  // taken first.
+  std::vector<std::pair<std::string, std::string>> open;
+  for (const auto& [id, target] : targets_) open.emplace_back(id, target.Opener);
   std::vector<BrowserPage> all;
-  for (const auto& [id, target] : targets_) {
+  for (const auto& [id, opener] : open) {
     const Json window = call("Browser.getWindowForTarget", {{"targetId", id}});
-    all.push_back({id, target.Opener,
+    if (!targets_.count(id)) continue;
+    all.push_back({id, opener,
                    window.is_null() ? std::string() : std::to_string(window.value("windowId", 0))});
   }
   return all;
