@@ -927,6 +927,38 @@ const std::map<std::string, Outcomes> kModernOutcomes = {
       {"webkit", "popup 1024x768 at 100,100 /popup.html"}}},
 };
 
+// Auto-Center with the launching page on a second screen whose origin is not 0,0: Chromium
+// with two screens (--screen-info, 1280 x 1024 at 0,0 and 1920 x 1080 at 1280,0), the page's
+// window put on the second. (Qt WebEngine has this on an offscreen desktop of two screens,
+// modern_profile_engine_two_screens; headless Firefox and WebKit's MiniBrowser on its Xvfb have
+// one screen each, so neither shows it.)
+TEST(BrowserEngines, AutoCenterOnTheSecondScreenInChromium) {
+  ChromiumDriver driver("{1280x1024}{1280,0 1920x1080}", 1400, 100);
+  ASSERT_TRUE(driver.start()) << driver.failure();
+  {
+    BrowserHarness harness(driver);
+    const Change centre = [](PopupSettings& s) { s.UseAutoCenter = true; };
+    const std::string base = harness.baseUrl();
+    const LaunchReport modern =
+        harness.run(modernRequest(settingsFor(base, LaunchMode::StandardLink, centre)));
+    const LaunchReport classic =
+        harness.run(classicRequest(settingsFor(base, LaunchMode::StandardLink, centre)));
+    EXPECT_EQ(modern.ScreenWidth, 1920);  // the page sees the screen it is on
+    // The modern code centres on that screen: 1280 + (1920 - 300) / 2 and (1080 - 400) / 2.
+    ASSERT_FALSE(modern.OpenCalls.empty());
+    EXPECT_THAT(modern.OpenCalls[0].Features,
+                ::testing::StartsWith("width=300,height=400,top=340,left=2090,"));
+    EXPECT_EQ(outcomeOf(modern, base, true), "popup 300x399 at 2090,340 /popup.html");
+    // The classic code centres within 0,0 to 1920,1080, on the first screen's part of the
+    // desktop; Chromium moves the window onto the screen of its opener, at its left edge.
+    ASSERT_FALSE(classic.OpenCalls.empty());
+    EXPECT_THAT(classic.OpenCalls[0].Features,
+                ::testing::StartsWith("width=300,height=400,top=340,left=810,"));
+    EXPECT_EQ(outcomeOf(classic, base, true), "popup 300x399 at 1280,340 /popup.html");
+  }
+  driver.stop();
+}
+
 TEST(BrowserEngines, TheClassicCodeDoesWhatItsRowSays) {
   runTable(classicCases(), kClassicOutcomes);
 }
