@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -28,14 +29,30 @@ constexpr char kStatusFdText[] = "3";
 constexpr int kLifelineFd = 4;
 constexpr char kLifelineFdText[] = "4";
 
-// The helper's process group (the helper and every engine process it starts), while it runs.
+// The helper's process group (the helper and every engine process it starts), and this
+// program's end of its lifeline, while it runs.
 volatile sig_atomic_t helperGroup = 0;
+volatile sig_atomic_t helperLifeline = -1;
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// How long the helper has to end its browsers and remove their profiles once its lifeline
+// closes, before its group is ended outright.
+constexpr long kHelperCleanUpMs = 3000;
 
 // A signal that ends this program ends the check with it, then ends this program as it would
-// have without the handler.
+// have without the handler. The helper is told first, by its lifeline, so that it removes the
+// browsers' profiles (killed outright, it could not); only async-signal-safe calls here.
 void endCheck(int signal) {
-  if (helperGroup > 0) ::kill(-helperGroup, SIGKILL);
+  if (helperGroup > 0) {
+    if (helperLifeline >= 0) ::close(helperLifeline);
+    helperLifeline = -1;
+    const timespec step{0, 10 * 1000 * 1000};
+    for (long waited = 0; waited < kHelperCleanUpMs && ::kill(-helperGroup, 0) == 0 &&
+                          ::waitpid(helperGroup, nullptr, WNOHANG) == 0;
+         waited += 10) {
+      ::nanosleep(&step, nullptr);
+    }
+    ::kill(-helperGroup, SIGKILL);
+  }
   ::signal(signal, SIG_DFL);
   ::raise(signal);
 }
@@ -44,8 +61,9 @@ void endCheck(int signal) {
 // was there before.
 class CheckSignals {
  public:
-  explicit CheckSignals(pid_t group) {
+  CheckSignals(pid_t group, int lifeline) {
     helperGroup = group;
+    helperLifeline = lifeline;
     struct sigaction action {};
     action.sa_handler = endCheck;
     ::sigemptyset(&action.sa_mask);
@@ -59,6 +77,7 @@ class CheckSignals {
     for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
       ::sigaction(kEndingSignals[i], &previous_[i], nullptr);
     helperGroup = 0;
+    helperLifeline = -1;
   }
   CheckSignals(const CheckSignals&) = delete;
   CheckSignals& operator=(const CheckSignals&) = delete;
@@ -203,7 +222,7 @@ int RunCheckHelper(const generator::GenSettings& settings,
     ::close(lifeline[1]);
     return cannotRun(err, helper + " could not be started");
   }
-  const CheckSignals signals(pid);
+  CheckSignals signals(pid, lifeline[1]);
   ::sigprocmask(SIG_SETMASK, &before, nullptr);
 
   // A helper that dies early must not take this program with it through SIGPIPE.
@@ -224,6 +243,10 @@ int RunCheckHelper(const generator::GenSettings& settings,
   // The helper has said all it will: whatever of it and its engine is left goes now. Its pid
   // stays its group's while it is not yet waited for.
   ::kill(-pid, SIGKILL);
+  // Not the handler's to close from here on.
+  ::sigprocmask(SIG_BLOCK, &ending, nullptr);
+  helperLifeline = -1;
+  ::sigprocmask(SIG_SETMASK, &before, nullptr);
   ::close(lifeline[1]);
   if (got == 1) {
     ::waitpid(pid, nullptr, WNOHANG);

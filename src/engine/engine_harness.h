@@ -196,6 +196,10 @@ struct OpenedWindow {
     // popup that has none.
     std::vector<std::pair<std::string, bool>> BarsAtOpening;
     std::string Address;  // the document's address
+    // document.visibilityState ("visible", "hidden") and document.hasFocus() of its page: a tab
+    // opened behind the launching page is hidden; a window that came in front has the focus.
+    std::string Visibility;
+    bool HasFocus = false;
   };
   std::optional<Measure> Measured;
   bool Clicked = false;         // PopupClickSelector matched and was clicked
@@ -239,6 +243,18 @@ struct LaunchReport {
   std::string PageEndedOn;
   // The launching page had not answered the harness when the run's time was up.
   bool StillRunning = false;
+  // For the unload form in a browser driven over its protocol: whether the page's unload
+  // handlers ran as it was left (the Qt harness leaves it unknown), and whether its window.open
+  // calls came to the report only from what the page left behind (its console messages were
+  // lost with it).
+  std::optional<bool> UnloadRan;
+  // The page was kept in the back-forward cache as it was left (its pagehide event said so),
+  // which is why an engine runs no unload handler.
+  bool KeptInPageCache = false;
+  bool OpenCallsSeenAfterLeaving = false;
+  // document.hasFocus() of the launching page once the run settled (a browser driven over its
+  // protocol; the Qt harness leaves it unknown).
+  std::optional<bool> PageHasFocus;
   std::string Failure;  // why the harness could not do what was asked; empty when it could
 
   // window.open was called and no window came of it.

@@ -1,11 +1,16 @@
 #include "process_run.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 
 namespace brisklet::cli::testing {
@@ -78,6 +83,47 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   ::waitpid(pid, &status, 0);
   result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+namespace {
+
+// The parent of process `pid` and its name (truncated as the kernel keeps it), or -1.
+std::pair<pid_t, std::string> parentAndName(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const std::size_t open = text.find('(');
+  const std::size_t close = text.rfind(')');
+  if (open == std::string::npos || close == std::string::npos) return {-1, {}};
+  std::istringstream rest(text.substr(close + 2));
+  char state = 0;
+  pid_t parent = -1;
+  rest >> state >> parent;
+  return {parent, text.substr(open + 1, close - open - 1)};
+}
+
+}  // namespace
+
+std::multiset<std::string> Descendants(pid_t root) {
+  std::map<pid_t, std::pair<pid_t, std::string>> table;
+  if (DIR* proc = ::opendir("/proc")) {
+    while (const dirent* entry = ::readdir(proc)) {
+      const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+      if (pid > 0) table[pid] = parentAndName(pid);
+    }
+    ::closedir(proc);
+  }
+  std::multiset<std::string> names;
+  std::set<pid_t> below{root};
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const auto& [pid, entry] : table) {
+      if (below.count(entry.first) != 0 && below.insert(pid).second) {
+        names.insert(entry.second);
+        grew = true;
+      }
+    }
+  }
+  return names;
 }
 
 }  // namespace brisklet::cli::testing

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,5 +18,8 @@ struct ProcessResult {
 // when not empty, and collects what it writes.
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
                          const std::string& input = {}, const std::string& directory = {});
+
+// The names of every process below `root` (as the kernel keeps them, cut to 15 characters).
+std::multiset<std::string> Descendants(pid_t root);
 
 }  // namespace brisklet::cli::testing

@@ -69,7 +69,9 @@ Json measureJson(const engine::LaunchReport& report) {
           {"inner", {{"width", measured->InnerWidth}, {"height", measured->InnerHeight}}},
           {"bars", barsJson(measured->Bars)},
           {"bars_at_opening", barsJson(measured->BarsAtOpening)},
-          {"address", measured->Address}};
+          {"address", measured->Address},
+          {"visibility", measured->Visibility},
+          {"has_focus", measured->HasFocus}};
 }
 
 void formText(const FormCheck& form, const std::string& policy, bool modern, std::string& text) {
@@ -88,6 +90,17 @@ void formText(const FormCheck& form, const std::string& policy, bool modern, std
   if (!modern) {
     text += std::string("  function ") + (report.FunctionDefined ? "defined" : "not defined") +
             " after the page loaded\n";
+  }
+  if (report.UnloadRan && !*report.UnloadRan) {
+    text +=
+        std::string("  the page's unload handlers never ran as it was left") +
+        (report.KeptInPageCache ? " (the engine kept the page in its back-forward cache)" : "") +
+        "\n";
+  }
+  if (report.OpenCallsSeenAfterLeaving) {
+    text +=
+        "  the engine reported nothing of the page as it was left; its window.open calls are "
+        "known from what the page left in its session storage\n";
   }
   if (report.OpenCalls.empty()) text += "  window.open was not called\n";
   for (const engine::OpenCall& call : report.OpenCalls) text += "  " + openCallText(call) + "\n";
@@ -125,6 +138,11 @@ void formText(const FormCheck& form, const std::string& policy, bool modern, std
   // A browser's popup also tells its bars (the size and place above are the same measure).
   if (const auto* measured = measure(report)) {
     text += "  bars the popup's page sees:" + barsText(measured->Bars) + "\n";
+    text += std::string("  focus once the launch settled: ") +
+            (measured->HasFocus                    ? "the popup has it"
+             : report.PageHasFocus.value_or(false) ? "the page keeps it"
+                                                   : "neither the popup nor the page has it") +
+            " (document.hasFocus() in each; the popup's page is " + measured->Visibility + ")\n";
     if (!measured->BarsAtOpening.empty() && measured->BarsAtOpening != measured->Bars) {
       text += "  bars its first document saw when it opened:" + barsText(measured->BarsAtOpening) +
               "\n";
@@ -213,7 +231,11 @@ Json formJson(const FormCheck& form) {
           {"popup_still_running", !report.Windows.empty() && report.Windows.front().StillRunning},
           {"refused", report.RefusedRequests},
           {"failure", report.Failure},
-          {"policy_violations", report.PolicyViolations}};
+          {"policy_violations", report.PolicyViolations},
+          {"page_has_focus", report.PageHasFocus ? Json(*report.PageHasFocus) : Json(nullptr)},
+          {"unload_ran", report.UnloadRan ? Json(*report.UnloadRan) : Json(nullptr)},
+          {"kept_in_page_cache", report.KeptInPageCache},
+          {"open_calls_seen_after_leaving", report.OpenCallsSeenAfterLeaving}};
 }
 
 }  // namespace

@@ -198,6 +198,28 @@ std::vector<std::string> FeaturesLint(const std::vector<EngineRun>& runs,
     if (!blocked.empty()) lines.push_back(form + " is blocked by " + blocked);
     const std::string never = enginesWhere(runs, outcome("not opened"));
     if (!never.empty()) lines.push_back(form + " never opens in " + never);
+    if (!settings.Back) continue;
+    // In Back, as each engine's pages measured their focus once the launch had settled.
+    const auto focus = [i](bool popupHas, bool pageHas) {
+      return [i, popupHas, pageHas](const EngineCheck& check) {
+        if (i >= check.Forms.size()) return false;
+        const engine::LaunchReport& report = check.Forms[i].Report;
+        if (report.Windows.empty() || !report.Windows.front().Measured || !report.PageHasFocus)
+          return false;
+        return report.Windows.front().Measured->HasFocus == popupHas &&
+               *report.PageHasFocus == pageHas;
+      };
+    };
+    const std::string front = enginesWhere(runs, focus(true, false));
+    if (!front.empty()) {
+      lines.push_back(form + ": In Back is not honoured by " + front +
+                      " (the popup has the focus, the page has lost it)");
+    }
+    const std::string both = enginesWhere(runs, focus(true, true));
+    if (!both.empty()) {
+      lines.push_back(form + ": In Back cannot be told in " + both +
+                      " (the popup and the page both have the focus)");
+    }
   }
   return lines;
 }

@@ -42,7 +42,9 @@ std::vector<std::string> Disagreements(const std::vector<EngineRun>& runs);
 // What the settings' features string meets in these engines, each line from this run's
 // launches (no table of expectations): the features an engine ignored (the check's run again
 // without each), the forms an engine blocked or never opened, and a form an engine opened as a
-// tab, with every bar ticked ("location, menubar, ... ticked: chromium, firefox open a tab").
+// tab, with every bar ticked ("location, menubar, ... ticked: chromium, firefox open a tab"),
+// and for In Back the engines whose popup has the focus once the launch settled, as the popup's
+// and the page's document.hasFocus() say (an engine that gives both the focus cannot tell).
 std::vector<std::string> FeaturesLint(const std::vector<EngineRun>& runs,
                                       const generator::GenSettings& settings);
 

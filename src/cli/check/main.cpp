@@ -14,8 +14,8 @@
 // is also written, as one byte, to descriptor N once the report is out, so the caller has it
 // without waiting for this process to be taken down. With --lifeline-fd, descriptor N is the read
 // end of a pipe whose other end the caller holds: when it closes (the caller ended, however it
-// ended), this process ends its process group, which brisklet-gen made its own, and so every
-// engine and browser process with it.
+// ended), this process ends the browsers and removes their profiles, then ends its process group,
+// which brisklet-gen made its own, and so every engine process with it.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -31,6 +31,7 @@
 
 #include "cli/check/check_report.h"
 #include "cli/check/engine_check.h"
+#include "engine/browsers/browser_process.h"
 #include "engine/view/view_input_driver.h"
 #include "generator/settings_file.h"
 
@@ -103,6 +104,9 @@ void watchLifeline(int fd) {
       char ignored;
       if (::read(fd, &ignored, 1) <= 0) break;
     }
+    // The browsers, in groups of their own, would go by their parent-death signal, but their
+    // profiles would stay: both go first.
+    brisklet::engine::BrowserProcess::EndAll();
     ::kill(::getpgrp() == ::getpid() ? 0 : ::getpid(), SIGKILL);
   }).detach();
 }

@@ -13,15 +13,17 @@ namespace brisklet::engine {
 // launch by a trusted click, the page's load, or leaving the page, and the browser's own popup
 // blocker on. Each window the launch brought is then measured from inside, as its page sees it
 // (OpenedWindow::Measured), and its kind told by the browser: a page in the launching page's
-// window is a tab; one in a window of its own is a popup window when its location bar is
-// hidden, a normal window otherwise.
+// window is a tab (a background tab when its page sees itself hidden); one in a window of its own
+// is a popup window when its location bar is hidden, a normal window otherwise. Which page has
+// the focus at the end is read from the pages too (document.hasFocus()).
 //
 // The run is complete when every window.open call that answered a window new to the page has
 // brought it, every such window has loaded, and nothing (no console message, error, request or
 // window) has come for a quiet time of kQuietMs (or SettleMs, when longer): the browsers do not
 // say when a page has run the tasks it queued, so the quiet time stands in for it.
-// LaunchRequest::PopupClickSelector is not carried out (the check does not ask for it), and
-// JavaScriptEnabled false is refused in Failure.
+// LaunchRequest::PopupClickSelector is clicked in a popup once it shows a page of the harness's
+// server; a window that goes from the browser's pages before the end closed itself
+// (ClosedByScript). JavaScriptEnabled false is refused in Failure.
 class BrowserHarness : public LaunchRunner {
  public:
   static constexpr int kQuietMs = 400;

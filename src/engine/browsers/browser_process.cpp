@@ -9,11 +9,67 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <atomic>
+#include <climits>
+#include <cstring>
+#include <filesystem>
 
 namespace brisklet::engine {
 
+// The profiles of the browser processes made and the groups of those running, for EndAll,
+// which may run on another thread while they start and stop: a slot is claimed (1), filled,
+// then shown (2); its group is 0 until the browser has started.
+struct Running {
+  std::atomic<int> State{0};
+  std::atomic<pid_t> Group{0};
+  char Profile[PATH_MAX] = {};
+};
+
+namespace {
+
+Running runningBrowsers[32];
+// How long EndAll waits for the browsers' processes to be gone, all of them together.
+constexpr int kEndAllMs = 1500;
+
+Running* claim(const QString& profile) {
+  const QByteArray path = QFile::encodeName(profile);
+  if (path.isEmpty() || path.size() >= PATH_MAX) return nullptr;
+  for (Running& slot : runningBrowsers) {
+    int free = 0;
+    if (!slot.State.compare_exchange_strong(free, 1)) continue;
+    slot.Group.store(0);
+    std::memcpy(slot.Profile, path.constData(), static_cast<std::size_t>(path.size()) + 1);
+    slot.State.store(2);
+    return &slot;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void BrowserProcess::EndAll() {
+  for (Running& slot : runningBrowsers) {
+    const pid_t group = slot.Group.load();
+    if (slot.State.load() == 2 && group > 0) ::kill(-group, SIGKILL);
+  }
+  // Gone before their profiles go, so nothing writes there again.
+  QElapsedTimer clock;
+  clock.start();
+  for (Running& slot : runningBrowsers) {
+    const pid_t group = slot.Group.load();
+    if (slot.State.load() != 2 || group <= 0) continue;
+    while (::kill(-group, 0) == 0 && clock.elapsed() < kEndAllMs) QThread::msleep(10);
+  }
+  for (Running& slot : runningBrowsers) {
+    if (slot.State.load() != 2) continue;
+    std::error_code ignored;
+    std::filesystem::remove_all(slot.Profile, ignored);
+  }
+}
+
 BrowserProcess::BrowserProcess()
     : profile_(QDir::tempPath() + QStringLiteral("/brisklet-browser-XXXXXX")) {
+  running_ = claim(profile_.path());
   process_.setProcessChannelMode(QProcess::SeparateChannels);
   process_.setStandardOutputFile(QProcess::nullDevice());
   QObject::connect(&process_, &QProcess::readyReadStandardError, &process_, [this] {
@@ -59,6 +115,7 @@ bool BrowserProcess::start(const QString& program, const QStringList& arguments,
   process_.start(program, arguments);
   if (!process_.waitForStarted(10000)) return false;
   group_ = process_.processId();
+  if (running_ != nullptr) running_->Group.store(static_cast<pid_t>(group_));
   return true;
 }
 
@@ -76,6 +133,11 @@ void BrowserProcess::stop(int ms) {
     group_ = 0;
   }
   profile_.remove();
+  if (running_ != nullptr) {
+    running_->Group.store(0);
+    running_->State.store(0);
+  }
+  running_ = nullptr;
 }
 
 }  // namespace brisklet::engine

@@ -23,6 +23,11 @@ class BrowserProcess {
   // The program named `name` on PATH; empty when there is none.
   static QString find(const QString& name);
 
+  // Ends every browser process group of this process that is still running and removes their
+  // profiles. For a process about to be ended outright (brisklet-gen-check once its caller has
+  // gone), which would leave them behind; any thread may call it, while others run.
+  static void EndAll();
+
   // The profile folder (valid from construction until stop()).
   QString profile() const { return profile_.path(); }
 
@@ -44,6 +49,7 @@ class BrowserProcess {
   QProcess process_;
   QTemporaryDir profile_;
   qint64 group_ = 0;
+  struct Running* running_ = nullptr;  // its slot among the processes EndAll ends
   std::function<void(const QByteArray&)> takeError_;
 };
 

@@ -44,7 +44,8 @@ std::string consoleText(const nlohmann::json& args) {
 
 }  // namespace
 
-ChromiumDriver::ChromiumDriver(std::string screens) : screens_(std::move(screens)) {}
+ChromiumDriver::ChromiumDriver(std::string screens, int pageLeft, int pageTop)
+    : screens_(std::move(screens)), pageLeft_(pageLeft), pageTop_(pageTop) {}
 
 ChromiumDriver::~ChromiumDriver() { stop(); }
 
@@ -241,6 +242,14 @@ std::string ChromiumDriver::openPage(const std::string& url, const std::string& 
     return {};
   }
   const std::string session = targets_[id].Session;
+  if (pageLeft_ >= 0 && pageTop_ >= 0) {
+    const Json window = call("Browser.getWindowForTarget", {{"targetId", id}});
+    if (window.is_null() ||
+        call("Browser.setWindowBounds", {{"windowId", window.value("windowId", 0)},
+                                         {"bounds", {{"left", pageLeft_}, {"top", pageTop_}}}})
+            .is_null())
+      return {};
+  }
   call("Page.addScriptToEvaluateOnNewDocument", {{"source", preload}}, session);
   if (!navigate(id, url)) return {};
   return id;
@@ -290,10 +299,15 @@ bool ChromiumDriver::click(const std::string& page, double x, double y) {
 }
 
 std::vector<BrowserPage> ChromiumDriver::pages() {
+  // Each call runs the event loop, in which a page that closes leaves targets_: the pages are
+  // taken first.
+  std::vector<std::pair<std::string, std::string>> open;
+  for (const auto& [id, target] : targets_) open.emplace_back(id, target.Opener);
   std::vector<BrowserPage> all;
-  for (const auto& [id, target] : targets_) {
+  for (const auto& [id, opener] : open) {
     const Json window = call("Browser.getWindowForTarget", {{"targetId", id}});
-    all.push_back({id, target.Opener,
+    if (!targets_.count(id)) continue;
+    all.push_back({id, opener,
                    window.is_null() ? std::string() : std::to_string(window.value("windowId", 0))});
   }
   return all;

@@ -17,8 +17,10 @@ namespace brisklet::engine {
 // reported (BrowserEvent::Kind::Refused).
 class ChromiumDriver : public BrowserDriver {
  public:
-  // screens: the --screen-info value, "{1280x1024}" for one screen.
-  explicit ChromiumDriver(std::string screens = "{1280x1024}");
+  // screens: the --screen-info value, "{1280x1024}" for one screen. pageLeft, pageTop: where
+  // the window of each page the driver opens goes (its own default when negative), which puts it
+  // on another of those screens.
+  explicit ChromiumDriver(std::string screens = "{1280x1024}", int pageLeft = -1, int pageTop = -1);
   ~ChromiumDriver() override;
 
   bool start() override;
@@ -47,6 +49,8 @@ class ChromiumDriver : public BrowserDriver {
   std::string targetOf(const std::string& session) const;
 
   std::string screens_;
+  int pageLeft_ = -1;
+  int pageTop_ = -1;
   BrowserProcess process_;
   int toBrowser_ = -1;
   int fromBrowser_ = -1;

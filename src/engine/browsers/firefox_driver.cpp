@@ -193,11 +193,18 @@ void FirefoxDriver::dispatch(const Json& message) {
 
 std::string FirefoxDriver::openPage(const std::string& url, const std::string& preload) {
   if (preload != preload_) {
+    // One preload at a time: the one before would run beside it, each recorder once more.
+    if (!preloadId_.empty() &&
+        call("script.removePreloadScript", {{"script", preloadId_}}).is_null())
+      return {};
+    preloadId_.clear();
+    preload_.clear();
     // Every document of every page, the popups' included; the recorders only speak in the
     // launching page's report.
-    if (call("script.addPreloadScript", {{"functionDeclaration", "() => {" + preload + "}"}})
-            .is_null())
-      return {};
+    const Json added =
+        call("script.addPreloadScript", {{"functionDeclaration", "() => {" + preload + "}"}});
+    if (added.is_null()) return {};
+    preloadId_ = added.value("script", std::string());
     preload_ = preload;
   }
   const Json created = call("browsingContext.create", {{"type", "tab"}});

@@ -54,7 +54,8 @@ class FirefoxDriver : public BrowserDriver {
   std::map<int, Reply> waiting_;
   std::string version_;
   std::string failure_;
-  std::string preload_;  // the preload script installed, to install it once
+  std::string preload_;    // the preload script installed, to install it once
+  std::string preloadId_;  // its id, to remove it when another takes its place
   std::vector<BrowserEvent> events_;
 };
 

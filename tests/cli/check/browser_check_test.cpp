@@ -8,18 +8,27 @@
 // gives a tab in Chromium and Firefox, a normal window in MiniBrowser; a page outside this
 // machine is never fetched; the classic code is blocked by script-src 'self' everywhere and the
 // modern code is not; an address with quotes and </script> reaches every popup whole, and one
-// the popup cannot be sent to is reported without sending the page away. A browser that is not
-// installed fails the check with 69 and its name; no browser process or profile folder outlives the
-// check.
+// the popup cannot be sent to is reported without sending the page away. On Unload is blocked in
+// Chromium and Firefox and never opened in WebKit, which keeps the page in its back-forward cache
+// and runs no unload handler; In Back is judged from the focus each browser's pages measured. A
+// browser that is not installed fails the check with 69 and its name; no browser process or
+// profile folder outlives the check, nor a check cut short by a signal.
 #include <dirent.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "process_run.h"
 
@@ -85,6 +94,14 @@ const std::vector<Case>& cases() {
       {"On Load",
        {"--check=onload"},
        {{"chromium", {"blocked"}}, {"firefox", {"blocked"}}, {"webkit", {"blocked"}}},
+       3},
+      // Chromium and Firefox run the unload handler and block its window.open (Chromium says
+      // nothing of a page being torn down: the call is known from what the page left in its
+      // session storage); WebKit keeps the page in its back-forward cache and runs no unload
+      // handler at all.
+      {"On Unload",
+       {"--check=onunload"},
+       {{"chromium", {"blocked"}}, {"firefox", {"blocked"}}, {"webkit", {"not opened"}}},
        3},
       {"every bar ticked",
        {"--check=link", "--location", "--menubar", "--toolbar", "--status", "--scrollbars",
@@ -168,7 +185,10 @@ TEST(BrowserCheck, EachEngineOpensWhatItsRowSays) {
       const Json& form = report["forms"][0];
       const Expected& expected = row.ByEngine.at(engine);
       EXPECT_EQ(form["outcome"], expected.Outcome) << where;
-      if (row.Args[0] != "--check=onload") {
+      if (row.Args[0] == "--check=onunload") {
+        EXPECT_EQ(form["unload_ran"], expected.Outcome == "blocked") << where;
+        EXPECT_EQ(form["kept_in_page_cache"], expected.Outcome == "not opened") << where;
+      } else if (row.Args[0] != "--check=onload") {
         EXPECT_THAT(form["trigger"].get<std::string>(), ::testing::StartsWith("a mouse click"))
             << where;
       }
@@ -209,8 +229,8 @@ TEST(BrowserCheck, EachEngineOpensWhatItsRowSays) {
 TEST(BrowserCheck, AllEnginesReportTogetherSayWhereTheyDisagreeAndLintTheFeatures) {
   const auto result =
       RunProcess(BRISKLET_GEN, {"--check=link,onload", "--url", kOutside, "--location", "--menubar",
-                                "--toolbar", "--status", "--scrollbars", "--resizable", "--engine",
-                                "all", "--format", "json"});
+                                "--toolbar", "--status", "--scrollbars", "--resizable", "--back",
+                                "--engine", "all", "--format", "json"});
   const Json report = Json::parse(result.Out);
   std::vector<std::string> names;
   for (const Json& engine : report["engines"]) {
@@ -228,6 +248,29 @@ TEST(BrowserCheck, AllEnginesReportTogetherSayWhereTheyDisagreeAndLintTheFeature
                   {"link: every bar ticked (location, menubar, toolbar, status, scrollbars, "
                    "resizable): qt, chromium, firefox open a tab, not a popup window",
                    "onload is blocked by qt, chromium, firefox, webkit"}));
+  // In Back, as each browser's pages measured their focus: the tab or window came in front.
+  EXPECT_THAT(report["lint"],
+              ::testing::Contains("link: In Back is not honoured by chromium, firefox (the "
+                                  "popup has the focus, the page has lost it)"));
+}
+
+// A popup window of the link with In Back, in every browser: Firefox and WebKit give the popup
+// the focus; headless Chromium gives every window of its own the focus, so it cannot tell.
+TEST(BrowserCheck, InBackIsJudgedFromTheFocusEachBrowserMeasured) {
+  const auto result = RunProcess(BRISKLET_GEN, {"--check=link", "--url", kOutside, "--back",
+                                                "--engine", "all", "--format", "json"});
+  const Json report = Json::parse(result.Out);
+  for (const Json& engine : report["engines"]) {
+    if (engine["name"] == "qt") continue;
+    const Json& form = engine["report"]["forms"][0];
+    EXPECT_EQ(form["measured"]["has_focus"], true) << engine["name"];
+    EXPECT_EQ(form["page_has_focus"], engine["name"] == "chromium") << engine["name"];
+  }
+  EXPECT_THAT(report["lint"], ::testing::IsSupersetOf(
+                                  {"link: In Back is not honoured by firefox, webkit (the popup "
+                                   "has the focus, the page has lost it)",
+                                   "link: In Back cannot be told in chromium (the popup and the "
+                                   "page both have the focus)"}));
 }
 
 // Runs brisklet-gen with `environment` before its arguments (through env, no shell).
@@ -320,6 +363,63 @@ TEST(BrowserCheck, NoBrowserProcessNorProfileOutlivesTheCheck) {
     }
   }
   std::filesystem::remove_all(folder);
+}
+
+// A check cut short, whatever ends brisklet-gen, leaves no browser profile behind: the helper,
+// told by its lifeline, ends the browsers and removes their profiles before it ends. This test
+// process is the subreaper of what brisklet-gen starts, so every process of the check is waited
+// for here before the temporary folder is looked at.
+TEST(BrowserCheck, ACheckCutShortLeavesNoProfileBehind) {
+  ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  const std::pair<std::string, std::vector<int>> runs[] = {
+      {"chromium", {SIGINT, SIGTERM, SIGHUP, SIGKILL}},
+      {"firefox", {SIGTERM}},
+      {"webkit", {SIGTERM}}};
+  // The browser's own process, by the name the kernel keeps.
+  const std::map<std::string, std::string> process = {
+      {"chromium", "chromium"}, {"firefox", "firefox-esr"}, {"webkit", "MiniBrowser"}};
+  for (const auto& [engine, signals] : runs) {
+    for (const int signal : signals) {
+      const std::string where = engine + " " + ::strsignal(signal);
+      char folder[] = "/tmp/brisklet-browser-signal-XXXXXX";
+      ASSERT_NE(::mkdtemp(folder), nullptr);
+      const std::string tmpdir = std::string("TMPDIR=") + folder;
+      const pid_t gen = ::fork();
+      if (gen == 0) {
+        const int nowhere = ::open("/dev/null", O_RDWR);
+        ::dup2(nowhere, 0);
+        ::dup2(nowhere, 1);
+        ::dup2(nowhere, 2);  // what the cut-short check says of its browser
+        for (const int ending : {SIGINT, SIGTERM, SIGHUP}) ::signal(ending, SIG_DFL);
+        ::setenv("TMPDIR", folder, 1);
+        // A popup that keeps the check busy for as long as it may run.
+        const char* argv[] = {BRISKLET_GEN, "--check",      "--url", "javascript:while(true){}",
+                              "--engine",   engine.c_str(), nullptr};
+        ::execv(BRISKLET_GEN, const_cast<char**>(argv));
+        ::_exit(127);
+      }
+      ASSERT_GT(gen, 0);
+      bool browserUp = false;
+      for (int tries = 0; tries < 4800 && !browserUp; ++tries) {
+        browserUp = testing::Descendants(gen).count(process.at(engine)) > 0;
+        if (!browserUp) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+      }
+      ASSERT_TRUE(browserUp) << where << ": the browser never started";
+      ASSERT_EQ(::kill(gen, signal), 0);
+      int status = 0;
+      ASSERT_EQ(::waitpid(gen, &status, 0), gen);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << where << " " << status;
+      while (::waitpid(-1, &status, 0) > 0) {
+      }
+      for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        EXPECT_THAT(entry.path().filename().string(),
+                    ::testing::Not(::testing::StartsWith("brisklet-browser-")))
+            << where;
+      }
+      std::filesystem::remove_all(folder);
+    }
+  }
+  ::prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // it), the helper and every engine process end with it. This test process is the subreaper of
 // what brisklet-gen starts, so a process it leaves behind is handed here, to be waited for: each
 // must have been killed, none may have ended the check on its own.
-#include <dirent.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <signal.h>
@@ -12,53 +11,15 @@
 
 #include <chrono>
 #include <cstring>
-#include <fstream>
-#include <map>
-#include <set>
-#include <sstream>
 #include <string>
 #include <thread>
+
+#include "process_run.h"
 
 namespace brisklet::cli {
 namespace {
 
-// The parent of process `pid` and its name (truncated as the kernel keeps it), or -1.
-std::pair<pid_t, std::string> parentAndName(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  const std::size_t open = text.find('(');
-  const std::size_t close = text.rfind(')');
-  if (open == std::string::npos || close == std::string::npos) return {-1, {}};
-  std::istringstream rest(text.substr(close + 2));
-  char state = 0;
-  pid_t parent = -1;
-  rest >> state >> parent;
-  return {parent, text.substr(open + 1, close - open - 1)};
-}
-
-// The names of every process below `root`.
-std::multiset<std::string> descendants(pid_t root) {
-  std::map<pid_t, std::pair<pid_t, std::string>> table;
-  if (DIR* proc = ::opendir("/proc")) {
-    while (const dirent* entry = ::readdir(proc)) {
-      const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
-      if (pid > 0) table[pid] = parentAndName(pid);
-    }
-    ::closedir(proc);
-  }
-  std::multiset<std::string> names;
-  std::set<pid_t> below{root};
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (const auto& [pid, entry] : table) {
-      if (below.count(entry.first) != 0 && below.insert(pid).second) {
-        names.insert(entry.second);
-        grew = true;
-      }
-    }
-  }
-  return names;
-}
+using testing::Descendants;
 
 pid_t startCheck() {
   const pid_t pid = ::fork();
@@ -85,7 +46,7 @@ TEST(CheckSignals, WhateverEndsBriskletGenEndsTheHelperAndTheEngine) {
     // Signalled once the engine runs: its processes are below the helper.
     bool engineUp = false;
     for (int tries = 0; tries < 4800 && !engineUp; ++tries) {
-      engineUp = descendants(gen).count("QtWebEngineProc") > 0;
+      engineUp = Descendants(gen).count("QtWebEngineProc") > 0;
       if (!engineUp) std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
     ASSERT_TRUE(engineUp) << name << ": the engine never started";
