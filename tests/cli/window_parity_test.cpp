@@ -224,7 +224,9 @@ TEST(WindowFeatureRows, EachHasItsBoxInTheFeaturesFrameAndItsHelpLine) {
     EXPECT_LE(rect.left + rect.width, frame.rect.left + frame.rect.width);
     EXPECT_LE(rect.top + rect.height, frame.rect.top + frame.rect.height);
     // One caption line (255 twips, the window's single-line check boxes) under the box above.
-    if (above) EXPECT_GE(rect.top, above->top + 255);
+    if (above) {
+      EXPECT_GE(rect.top, above->top + 255);
+    }
     above = rect;
     EXPECT_EQ(helpLine(help, "--" + std::string(row.Keyword)),
               std::string(row.Help) + " (" + std::string(row.Caption) + ")");
