@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "generator/popup_settings.h"
 #include "generator/settings_file.h"
 
 #ifndef BRISKLET_VERSION
@@ -32,15 +33,16 @@ const std::map<std::string_view, std::string_view> kFlagHelp{
     {"center", "centre the popup on the screen (Auto-Center)"},
     {"random", "put the popup at a random place (Random)"},
     {"back", "send the popup behind the page (In Back; In Front without it)"},
-    {"location", "show the address bar (Location)"},
-    {"directories", "show the directory buttons (Directories)"},
-    {"menubar", "show the menu bar (Menu Bar)"},
-    {"toolbar", "show the tool bar (Tool Bar)"},
-    {"status", "show the status bar (Status Bar)"},
-    {"scrollbars", "show scroll bars (Scrollbar)"},
-    {"resizable", "let the user resize the popup (Resizable)"},
-    {"dependent", "close the popup with its page (Dependent)"},
 };
+
+// The window features' flags say what the generator's feature table says of them.
+std::string flagHelp(const generator::FlagSetting& flag) {
+  for (const generator::WindowFeatureRow& row : generator::WindowFeatureRows()) {
+    if (row.Keyword == flag.Name)
+      return std::string(row.Help) + " (" + std::string(row.Caption) + ")";
+  }
+  return std::string(kFlagHelp.at(flag.Name));
+}
 
 std::vector<std::string> namesOf(auto table) {
   std::vector<std::string> names;
@@ -168,8 +170,7 @@ class Options {
     }
     for (const generator::FlagSetting& flag : generator::FlagSettings()) {
       flagOptions_[std::string(flag.Name)] =
-          app_.add_flag("--" + std::string(flag.Name))
-              ->description(std::string(kFlagHelp.at(flag.Name)));
+          app_.add_flag("--" + std::string(flag.Name))->description(flagHelp(flag));
     }
     launchOption_ = app_.add_option("--launch", launch_, "how the page starts the popup [link]")
                         ->type_name("FORM")

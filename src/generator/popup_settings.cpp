@@ -1,21 +1,23 @@
 #include "generator/popup_settings.h"
 
-#include <array>
-
 namespace brisklet::generator {
 
 namespace {
 
-constexpr std::array<WindowFeatureRow, 8> kWindowFeatureRows{{
-    {"location", Option::Location, "Location", &WindowFeatures::Location},
-    {"directories", Option::Directories, "Directories", &WindowFeatures::Directories},
-    {"menubar", Option::Menubar, "Menu Bar", &WindowFeatures::Menubar},
-    {"toolbar", Option::Toolbar, "Tool Bar", &WindowFeatures::Toolbar},
-    {"status", Option::Status, "Status Bar", &WindowFeatures::Status},
-    {"scrollbars", Option::Scrollbars, "Scrollbar", &WindowFeatures::Scrollbars},
-    {"resizable", Option::Resizable, "Resizable", &WindowFeatures::Resizable},
-    {"dependent", Option::Dependent, "Dependent", &WindowFeatures::Dependent},
-}};
+constexpr WindowFeatureRow kWindowFeatureRows[] = {
+    {"location", Option::Location, "Location", &WindowFeatures::Location, "show the address bar"},
+    {"directories", Option::Directories, "Directories", &WindowFeatures::Directories,
+     "show the directory buttons"},
+    {"menubar", Option::Menubar, "Menu Bar", &WindowFeatures::Menubar, "show the menu bar"},
+    {"toolbar", Option::Toolbar, "Tool Bar", &WindowFeatures::Toolbar, "show the tool bar"},
+    {"status", Option::Status, "Status Bar", &WindowFeatures::Status, "show the status bar"},
+    {"scrollbars", Option::Scrollbars, "Scrollbar", &WindowFeatures::Scrollbars,
+     "show scroll bars"},
+    {"resizable", Option::Resizable, "Resizable", &WindowFeatures::Resizable,
+     "let the user resize the popup"},
+    {"dependent", Option::Dependent, "Dependent", &WindowFeatures::Dependent,
+     "close the popup with its page"},
+};
 
 }  // namespace
 

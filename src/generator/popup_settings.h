@@ -23,13 +23,16 @@ struct WindowFeatures {
   bool operator==(const WindowFeatures&) const = default;
 };
 
-// One row of the feature table: how a feature is spelled in the script, the option whose check
-// box sets it, and that box's caption on the generator window.
+// One row of the feature table, the one place a window feature is named: how it is spelled in
+// the script (and as brisklet-gen's flag and a settings file's key), the option whose check box
+// sets it, that box's caption on the generator window, the flag it sets and what brisklet-gen's
+// --help says of it.
 struct WindowFeatureRow {
   std::string_view Keyword;  // "location", "directories", ...
   Option Box;                // Option::Location, Option::Directories, ...
   std::string_view Caption;  // "Location", "Directories", ...
   bool WindowFeatures::*Flag;
+  std::string_view Help;  // "show the address bar", ...; --help adds the caption in brackets
 };
 
 // The rows in the order the script lists them.

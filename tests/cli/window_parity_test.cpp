@@ -3,6 +3,7 @@
 // command line run in process.
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <sstream>
 
 #include "cli/brisklet_gen.h"
@@ -167,6 +168,68 @@ TEST(PopupWindowDefaults, AreTheWindowsDesignedStartValues) {
     for (const auto& [mode, name] : modeItems)
       marked = marked || (mode == defaults.Launch && name == menu.name);
     EXPECT_EQ(menu.checked, marked) << menu.name;
+  }
+}
+
+// What --help says of an option: the text after its name on its line, "" when no line names it.
+std::string helpLine(const std::string& help, const std::string& option) {
+  std::istringstream lines(help);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string name;
+    words >> name;
+    if (name != option) continue;
+    std::string text;
+    std::getline(words >> std::ws, text);
+    return text;
+  }
+  return "";
+}
+
+// A window feature is named once, in the generator's feature table: the window's box and
+// brisklet-gen's --help line both come from its row, and the box stands in the Window Features
+// frame under the one before it.
+TEST(WindowFeatureRows, EachHasItsBoxInTheFeaturesFrameAndItsHelpLine) {
+  const platform::FormDesign design = windows::generator::PopupGeneratorDesign();
+  auto control = [&](std::string_view name) -> const platform::ControlDesign& {
+    for (const platform::ControlDesign& c : design.controls) {
+      if (c.name == name) return c;
+    }
+    throw std::logic_error("no control " + std::string(name));
+  };
+  const platform::ControlDesign& frame = control("Frame5");
+  // Where a box stands on the window: a box inside the frame is placed from the frame's corner.
+  auto onWindow = [&](const platform::ControlDesign& box) {
+    platform::Rect rect = box.rect;
+    if (box.container == frame.name) {
+      rect.left += frame.rect.left;
+      rect.top += frame.rect.top;
+    } else {
+      EXPECT_EQ(box.container, "") << box.name;
+    }
+    return rect;
+  };
+  const std::string help = runCommand({"--help"}).out;
+  std::optional<platform::Rect> above;
+  for (const gen::WindowFeatureRow& row : gen::WindowFeatureRows()) {
+    SCOPED_TRACE(row.Keyword);
+    const platform::ControlDesign& box = control(windows::generator::FeatureBoxName(row.Box));
+    EXPECT_EQ(box.kind, platform::Kind::CheckBox);
+    EXPECT_EQ(box.text, row.Caption);
+    EXPECT_EQ(box.group, windows::generator::kLockedUntilReset);
+    const platform::Rect rect = onWindow(box);
+    EXPECT_GE(rect.left, frame.rect.left);
+    EXPECT_GE(rect.top, frame.rect.top);
+    EXPECT_LE(rect.left + rect.width, frame.rect.left + frame.rect.width);
+    EXPECT_LE(rect.top + rect.height, frame.rect.top + frame.rect.height);
+    // One caption line (255 twips, the window's single-line check boxes) under the box above.
+    if (above) {
+      EXPECT_GE(rect.top, above->top + 255);
+    }
+    above = rect;
+    EXPECT_EQ(helpLine(help, "--" + std::string(row.Keyword)),
+              std::string(row.Help) + " (" + std::string(row.Caption) + ")");
   }
 }
 

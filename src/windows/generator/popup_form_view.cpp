@@ -47,22 +47,11 @@ platform::CheckBox& CheckBoxFor(const PopupGeneratorControls& controls, gen::Opt
       return controls.chkAutocenter;
     case gen::Option::Random:
       return controls.chkRandom;
-    case gen::Option::Location:
-      return controls.chkLocation;
-    case gen::Option::Directories:
-      return controls.chkDirectories;
-    case gen::Option::Menubar:
-      return controls.chkMenubar;
-    case gen::Option::Toolbar:
-      return controls.chkToolbar;
-    case gen::Option::Status:
-      return controls.chkStatusbar;
-    case gen::Option::Scrollbars:
-      return controls.chkScrollbar;
-    case gen::Option::Resizable:
-      return controls.chkResizable;
-    case gen::Option::Dependent:
-      return controls.chkDependent;
+    default:
+      break;
+  }
+  for (const auto& [feature, box] : controls.featureBoxes) {
+    if (feature == option) return box;
   }
   throw std::invalid_argument("CheckBoxFor: not an Option value");
 }

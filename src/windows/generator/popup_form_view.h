@@ -9,7 +9,8 @@
 namespace brisklet::windows::generator {
 
 // Which control of the generator window holds each field, option and launch mode the core
-// speaks of. This file is the only place that maps them.
+// speaks of. This file is the only place that maps them, but for the window feature boxes,
+// which the controls find by their option (PopupGeneratorControls::featureBoxes).
 platform::TextBox& TextBoxFor(const PopupGeneratorControls& controls,
                               brisklet::generator::Field field);
 platform::CheckBox& CheckBoxFor(const PopupGeneratorControls& controls,

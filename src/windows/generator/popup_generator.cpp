@@ -93,7 +93,7 @@ void PopupGenerator::wireControls() {
   controls_->chkPosition.onClick = [this] { chkPosition_Click(); };
   controls_->chkAutocenter.onClick = [this] { chkAutocenter_Click(); };
   controls_->chkRandom.onClick = [this] { chkRandom_Click(); };
-  controls_->chkLocation.onClick = [this] { chkLocation_Click(); };
+  CheckBoxFor(*controls_, gen::Option::Location).onClick = [this] { chkLocation_Click(); };
   controls_->chkHints.onClick = [this] { hints_->chkHints_Click(); };
   controls_->txtWidth.onChange = [this] { txtWidth_Change(); };
   controls_->txtHeight.onChange = [this] { txtHeight_Change(); };
@@ -341,7 +341,8 @@ void PopupGenerator::chkFullScreen_Click() {
 }
 
 void PopupGenerator::chkLocation_Click() {
-  LocationSetting = std::string(gen::FeatureValue(controls_->chkLocation.Value() == 1));
+  LocationSetting =
+      std::string(gen::FeatureValue(CheckBoxFor(*controls_, gen::Option::Location).Value() == 1));
 }
 
 // Only a whole number the bar can stand at reaches it; any other text stays as typed, since

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "generator/popup_settings.h"
 #include "platform/form.h"
 #include "windows/generator/popup_generator_design.h"
 
@@ -19,6 +20,17 @@ std::vector<std::reference_wrapper<platform::Control>> inGroups(
     }
   }
   return members;
+}
+
+std::vector<std::pair<brisklet::generator::Option, std::reference_wrapper<platform::CheckBox>>>
+featureBoxesOf(platform::Form& form) {
+  std::vector<std::pair<brisklet::generator::Option, std::reference_wrapper<platform::CheckBox>>>
+      boxes;
+  for (const brisklet::generator::WindowFeatureRow& row :
+       brisklet::generator::WindowFeatureRows()) {
+    boxes.emplace_back(row.Box, form.checkBox(FeatureBoxName(row.Box)));
+  }
+  return boxes;
 }
 
 }  // namespace
@@ -42,14 +54,6 @@ PopupGeneratorControls::PopupGeneratorControls(platform::Form& form)
       chkRandom(form.checkBox("chkRandom")),
       optFront(form.optionButton("optFront")),
       optBack(form.optionButton("optBack")),
-      chkLocation(form.checkBox("chkLocation")),
-      chkDirectories(form.checkBox("chkDirectories")),
-      chkMenubar(form.checkBox("chkMenubar")),
-      chkToolbar(form.checkBox("chkToolbar")),
-      chkStatusbar(form.checkBox("chkStatusbar")),
-      chkScrollbar(form.checkBox("chkScrollbar")),
-      chkResizable(form.checkBox("chkResizable")),
-      chkDependent(form.checkBox("chkDependent")),
       txtPopupURL(form.textBox("txtPopupURL")),
       cmdBuildcode(form.commandButton("cmdBuildcode")),
       cmdCopycode(form.commandButton("cmdCopycode")),
@@ -70,6 +74,7 @@ PopupGeneratorControls::PopupGeneratorControls(platform::Form& form)
       mnuStandardLink(form.menuItem("mnuStandardLink")),
       mnuButtonclick(form.menuItem("mnuButtonclick")),
       mnuModernCode(form.menuItem("mnuModernCode")),
+      featureBoxes(featureBoxesOf(form)),
       lockedByGenerate(inGroups(form, {kLockedUntilReset, kLockedUntilTicked})),
       unlockedByReset(inGroups(form, {kLockedUntilReset})) {}
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
+#include "generator/popup_form.h"
 #include "platform/control.h"
 
 namespace brisklet::platform {
@@ -36,14 +38,6 @@ struct PopupGeneratorControls {
   platform::CheckBox& chkRandom;
   platform::OptionButton& optFront;
   platform::OptionButton& optBack;
-  platform::CheckBox& chkLocation;
-  platform::CheckBox& chkDirectories;
-  platform::CheckBox& chkMenubar;
-  platform::CheckBox& chkToolbar;
-  platform::CheckBox& chkStatusbar;
-  platform::CheckBox& chkScrollbar;
-  platform::CheckBox& chkResizable;
-  platform::CheckBox& chkDependent;
   platform::TextBox& txtPopupURL;
   platform::CommandButton& cmdBuildcode;
   platform::CommandButton& cmdCopycode;
@@ -64,6 +58,11 @@ struct PopupGeneratorControls {
   platform::MenuItem& mnuStandardLink;
   platform::MenuItem& mnuButtonclick;
   platform::MenuItem& mnuModernCode;
+
+  // The window feature boxes with the option each sets, in the order of WindowFeatureRows,
+  // found by the names the design gives them (FeatureBoxName).
+  std::vector<std::pair<brisklet::generator::Option, std::reference_wrapper<platform::CheckBox>>>
+      featureBoxes;
 
   // The lock groups of the design's rows (popup_generator_design.h), each in designed order:
   // what Generate locks (both groups) and what Reset unlocks.

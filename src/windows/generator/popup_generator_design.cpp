@@ -65,12 +65,33 @@ ControlDesign row(ControlDesign design, Facts facts) {
   return design;
 }
 
+// The window feature boxes by the option each sets.
+struct FeatureBox {
+  gen::Option option;
+  std::string_view name;
+};
+constexpr FeatureBox kFeatureBoxes[] = {
+    {gen::Option::Location, "chkLocation"},   {gen::Option::Directories, "chkDirectories"},
+    {gen::Option::Menubar, "chkMenubar"},     {gen::Option::Toolbar, "chkToolbar"},
+    {gen::Option::Status, "chkStatusbar"},    {gen::Option::Scrollbars, "chkScrollbar"},
+    {gen::Option::Resizable, "chkResizable"}, {gen::Option::Dependent, "chkDependent"},
+};
+
 // The feature boxes and the launch-mode items take their captions from the generator's tables.
 std::string caption(gen::Option option) {
   for (const gen::WindowFeatureRow& row : gen::WindowFeatureRows()) {
     if (row.Box == option) return std::string(row.Caption);
   }
   throw std::invalid_argument("not a window feature");
+}
+
+// A window feature's box: its name and caption from the tables, the look and lock group every
+// feature box shares.
+ControlDesign featureBox(gen::Option option, std::string container, platform::Rect rect,
+                         std::string hint) {
+  return row(CheckBoxRow(std::string(FeatureBoxName(option)), std::move(container), rect,
+                         caption(option), kArial9Bold),
+             {.hint = std::move(hint), .group = kLockedUntilReset});
 }
 
 std::string caption(gen::LaunchMode mode) {
@@ -184,35 +205,24 @@ std::vector<ControlDesign> controls() {
                    "the popup \r\nopens in front of the page all the same.",
            .group = kLockedUntilReset}),
       row(FrameRow("Frame5", {5760, 1560, 1575, 3135}), {.accessibleName = "Window Features"}),
-      row(CheckBoxRow("chkLocation", "Frame5", {120, 120, 1095, 375},
-                      caption(gen::Option::Location), kArial9Bold),
-          {.hint = "Check to show location bar \r\nin popup window.", .group = kLockedUntilReset}),
-      row(CheckBoxRow("chkDirectories", "", {5880, 2040, 1335, 375},
-                      caption(gen::Option::Directories), kArial9Bold),
-          {.hint = "Check to show directories bar \r\nin popup window.",
-           .group = kLockedUntilReset}),
-      row(CheckBoxRow("chkMenubar", "", {5880, 2400, 1215, 375}, caption(gen::Option::Menubar),
-                      kArial9Bold),
-          {.hint = "Check to show menu bar \r\nin popup window.", .group = kLockedUntilReset}),
-      row(CheckBoxRow("chkToolbar", "", {5880, 2760, 1095, 375}, caption(gen::Option::Toolbar),
-                      kArial9Bold),
-          {.hint = "Check to show toolbar \r\nin popup window.", .group = kLockedUntilReset}),
-      row(CheckBoxRow("chkStatusbar", "", {5880, 3120, 1215, 375}, caption(gen::Option::Status),
-                      kArial9Bold),
-          {.hint = "Check to show status bar \r\nin popup window.", .group = kLockedUntilReset}),
-      row(CheckBoxRow("chkScrollbar", "", {5880, 3480, 1095, 375}, caption(gen::Option::Scrollbars),
-                      kArial9Bold),
-          {.hint = "Check to show scrollbars in popup window.\r\nThe demo popup will show "
-                   "scrollbars even when not selected \r\n However, it will function correctly "
-                   "on your site.",
-           .group = kLockedUntilReset}),
-      row(CheckBoxRow("chkResizable", "", {5880, 3840, 1215, 375}, caption(gen::Option::Resizable),
-                      kArial9Bold),
-          {.hint = "Check to make popup \r\nwindow resizable.", .group = kLockedUntilReset}),
-      row(CheckBoxRow("chkDependent", "", {5880, 4200, 1215, 375}, caption(gen::Option::Dependent),
-                      kArial9Bold),
-          {.hint = "Check to make popup window \r\ndependent. (Rarely Used).",
-           .group = kLockedUntilReset}),
+      featureBox(gen::Option::Location, "Frame5", {120, 120, 1095, 375},
+                 "Check to show location bar \r\nin popup window."),
+      featureBox(gen::Option::Directories, "", {5880, 2040, 1335, 375},
+                 "Check to show directories bar \r\nin popup window."),
+      featureBox(gen::Option::Menubar, "", {5880, 2400, 1215, 375},
+                 "Check to show menu bar \r\nin popup window."),
+      featureBox(gen::Option::Toolbar, "", {5880, 2760, 1095, 375},
+                 "Check to show toolbar \r\nin popup window."),
+      featureBox(gen::Option::Status, "", {5880, 3120, 1215, 375},
+                 "Check to show status bar \r\nin popup window."),
+      featureBox(gen::Option::Scrollbars, "", {5880, 3480, 1095, 375},
+                 "Check to show scrollbars in popup window.\r\nThe demo popup will show "
+                 "scrollbars even when not selected \r\n However, it will function correctly "
+                 "on your site."),
+      featureBox(gen::Option::Resizable, "", {5880, 3840, 1215, 375},
+                 "Check to make popup \r\nwindow resizable."),
+      featureBox(gen::Option::Dependent, "", {5880, 4200, 1215, 375},
+                 "Check to make popup window \r\ndependent. (Rarely Used)."),
       row(FrameRow("Frame6", {120, 3840, 5535, 855}), {.accessibleName = "Address"}),
       LabelRow("lblPopupURL", "Frame6", {120, 360, 1335, 255}, "PopUp URL:", kArial9Bold),
       row(TextBoxRow("txtPopupURL", "", {1440, 4200, 3975, 285}, "http://"),
@@ -284,6 +294,13 @@ std::vector<MenuDesign> menus() {
 }
 
 }  // namespace
+
+std::string_view FeatureBoxName(gen::Option option) {
+  for (const FeatureBox& box : kFeatureBoxes) {
+    if (box.option == option) return box.name;
+  }
+  throw std::invalid_argument("FeatureBoxName: not a window feature");
+}
 
 platform::FormDesign PopupGeneratorDesign() {
   platform::FormDesign design;

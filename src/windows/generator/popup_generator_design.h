@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "generator/popup_form.h"
 #include "platform/form_design.h"
 
 namespace brisklet::windows::generator {
@@ -14,6 +15,11 @@ inline constexpr int kSpinnerMax = 4300;
 // boxes with their spinners stay locked until their own check box is ticked.
 inline constexpr std::string_view kLockedUntilReset = "locked until Reset";
 inline constexpr std::string_view kLockedUntilTicked = "locked until ticked";
+
+// The name of the check box that sets a window feature (an option of WindowFeatureRows): the
+// window finds its feature boxes through it, so a new feature needs only its row here and in the
+// generator's feature table. Throws std::invalid_argument for an option that is no feature.
+std::string_view FeatureBoxName(brisklet::generator::Option option);
 
 // The generator window as designed: its frame, its controls in designed order and its hidden
 // launch-mode menu.
