@@ -145,14 +145,14 @@ bool WebKitDriver::start() {
             {"noProxy", {"127.0.0.1"}}}},
           {"timeouts", {{"pageLoad", 10000}, {"script", 10000}}},
           {"unhandledPromptBehavior", "accept"}}}}}};
-  // The driver takes a moment to listen: the session is asked for until it answers.
-  Json session;
-  WaitFor(
-      [&] {
-        session = command("POST", "/session", capabilities, 2000).value_or(Json());
-        return !session.is_null() || !driver_.running();
-      },
-      kStartMs);
+  // The driver takes a moment to listen: its status is asked for until it answers. The session
+  // is then asked for once: a new session is no request to repeat, since a driver still busy
+  // making the first (MiniBrowser starting on a loaded machine) refuses a second one with
+  // "Maximum number of active sessions".
+  WaitFor([&] { return listening(base_) || !driver_.running(); }, kStartMs);
+  const Json session = driver_.running()
+                           ? command("POST", "/session", capabilities, kStartMs).value_or(Json())
+                           : Json();
   if (!session.is_object() || !session.contains("sessionId")) {
     failure_ = "webkit: would not start (" + failure_ + ")";
     return false;
@@ -165,6 +165,22 @@ bool WebKitDriver::start() {
   if (!handle.is_string()) return false;
   first_ = current_ = handle.get<std::string>();
   return true;
+}
+
+bool WebKitDriver::listening(const std::string& base) {
+  QNetworkRequest request(QUrl(QString::fromStdString(base + "/status")));
+  request.setTransferTimeout(2000);
+  QNetworkReply* reply = network_->get(request);
+  WaitFor([reply] { return reply->isFinished(); }, 3000);
+  // Any answer, even an error of HTTP, comes from a server that listens.
+  const bool answered =
+      reply->isFinished() && reply->error() != QNetworkReply::ConnectionRefusedError &&
+      reply->error() != QNetworkReply::RemoteHostClosedError &&
+      reply->error() != QNetworkReply::TimeoutError &&
+      reply->error() != QNetworkReply::OperationCanceledError && !reply->readAll().isEmpty();
+  reply->abort();
+  reply->deleteLater();
+  return answered;
 }
 
 std::optional<nlohmann::json> WebKitDriver::command(const char* verb, const std::string& path,

@@ -37,6 +37,8 @@ class WebKitDriver : public BrowserDriver {
  private:
   using Json = nlohmann::json;
 
+  // Whether a WebDriver server answers at `base` (its status), without asking it for anything.
+  bool listening(const std::string& base);
   // The command's "value" (null for a command that answers nothing), or nothing (failure()
   // says why) when it failed.
   std::optional<Json> command(const char* verb, const std::string& path, const Json& body = nullptr,

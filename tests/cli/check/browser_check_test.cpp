@@ -16,6 +16,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -423,4 +424,38 @@ TEST(BrowserCheck, ACheckCutShortLeavesNoProfileBehind) {
 }
 
 }  // namespace
+// On a loaded machine MiniBrowser takes seconds to start, and WebKitWebDriver answers the new
+// session only then: asked for twice, it refuses the second with "Maximum number of active
+// sessions" and the check could not run. The load is one processor shared with busy loops, so
+// this runs only when asked for (BRISKLET_LOAD_TESTS=1).
+TEST(BrowserCheck, AWebKitSessionSlowToStartIsAskedForOnce) {
+  if (std::getenv("BRISKLET_LOAD_TESTS") == nullptr) GTEST_SKIP() << "BRISKLET_LOAD_TESTS=1";
+  cpu_set_t allowed;
+  ASSERT_EQ(::sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  int cpu = 0;
+  while (!CPU_ISSET(cpu, &allowed)) ++cpu;
+  std::vector<pid_t> busy;
+  for (int i = 0; i < 8; ++i) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      CPU_SET(cpu, &one);
+      ::sched_setaffinity(0, sizeof one, &one);
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      for (;;) {
+      }
+    }
+    busy.push_back(pid);
+  }
+  const auto result = RunProcess("/usr/bin/taskset", {"-c", std::to_string(cpu), BRISKLET_GEN,
+                                                      "--check=link", "--engine", "webkit"});
+  for (const pid_t pid : busy) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+  }
+  EXPECT_EQ(result.ExitCode, 0) << result.Err;
+  EXPECT_THAT(result.Err, ::testing::Not(HasSubstr("Maximum number of active sessions")));
+}
+
 }  // namespace brisklet::cli
