@@ -122,6 +122,7 @@ std::string describe(const LaunchReport& report) {
     text += "\n window: " + std::string(WindowKindName(window.Kind));
     for (const std::string& address : window.Navigations) text += "\n  to: " + address;
     for (const std::string& error : window.ScriptErrors) text += "\n  error: " + error;
+    if (window.Clicked) text += "\n  clicked";
     if (window.ClosedByScript) text += "\n  closed";
   }
   return text;
@@ -387,8 +388,9 @@ TEST_P(Closers, CloseThePopupUnderThePolicy) {
   request.PopupClickSelector = c.classicClick;
   const LaunchReport classic = harness_->run(request);
   ASSERT_THAT(classic.Windows, SizeIs(1)) << describe(classic);
-  EXPECT_THAT(classic.Windows[0].ScriptErrors, Contains(HasSubstr("Refused to")));
-  EXPECT_FALSE(classic.Windows[0].ClosedByScript);
+  EXPECT_THAT(classic.Windows[0].ScriptErrors, Contains(HasSubstr("Refused to")))
+      << describe(classic);
+  EXPECT_FALSE(classic.Windows[0].ClosedByScript) << describe(classic);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCloser, Closers,
