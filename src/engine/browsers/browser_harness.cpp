@@ -17,6 +17,9 @@ constexpr int kReactionWaitMs = 3000;
 // the launching page's script sends it on at once, but a loaded machine may start that
 // navigation well after the quiet time.
 constexpr int kBlankGraceMs = 2000;
+// How long a popup whose own page took its click (a closer's) may take to go: the quiet time
+// alone is too short for a browser on a loaded machine to close a window.
+constexpr int kClickCloseGraceMs = 3000;
 constexpr int kPollMs = 40;
 const char kLaunchPath[] = "/launch.html";
 const char kLeavePath[] = "/left.html";
@@ -156,6 +159,7 @@ LaunchReport BrowserHarness::run(const LaunchRequest& request) {
   std::vector<Json> barsAtOpening;              // of each new window window.open answered, in order
   std::map<std::string, std::size_t> windowOf;  // page id -> index in report.Windows
   std::map<std::string, QElapsedTimer> adoptedFor;  // page id -> since it was adopted
+  std::map<std::string, QElapsedTimer> clickedAt;   // page id -> since its own page was clicked
   QElapsedTimer lastActivity;
   lastActivity.start();
   long activity = 0;  // counts what the pages did
@@ -282,9 +286,13 @@ LaunchReport BrowserHarness::run(const LaunchRequest& request) {
               if (centre.is_array() && centre.size() == 2 &&
                   driver_.click(id, centre[0].get<double>(), centre[1].get<double>())) {
                 window.Clicked = true;
+                clickedAt[id].start();
                 touch();
               }
             }
+            // A window still there after its click is given the time to close before the run
+            // takes it for one that stays.
+            if (window.Clicked && clickedAt[id].elapsed() < kClickCloseGraceMs) return false;
           }
           return lastActivity.elapsed() >= quietMs;
         },
