@@ -58,6 +58,28 @@ struct Case {
 // The outcome of a case in each engine ("*": every engine the row does not name).
 using Outcomes = std::map<std::string, std::string>;
 
+// The classic function stops at `call` ("focus" or "blur") on the null that window.open answers
+// where the popup is blocked; each engine says so in its own words.
+Outcomes blockedOnLoad(const std::string& call) {
+  return {{"*", "blocked; error: Uncaught TypeError: Cannot read properties of null (reading '" +
+                    call + "') (line 20)"},
+          {"firefox", "blocked; error: TypeError: can't access property \"" + call +
+                          "\", tovaPopupWindow is null (line 20)"},
+          {"webkit",
+           "blocked; error: TypeError: null is not an object (evaluating "
+           "'tovaPopupWindow." +
+               call + "') (line 20)"}};
+}
+
+// The same in the unload form: Chromium and Firefox block it without the script's error, which
+// only Qt WebEngine reports; WebKit runs no unload handler (it keeps the page in its cache).
+Outcomes blockedOnUnload(const std::string& call) {
+  return {{"*", "blocked"},
+          {"qt", "blocked; error: Uncaught TypeError: Cannot read properties of null (reading '" +
+                     call + "') (line 20)"},
+          {"webkit", "not opened"}};
+}
+
 PopupSettings settingsFor(const std::string& base, LaunchMode mode,
                           const std::function<void(PopupSettings&)>& change = {}) {
   PopupSettings settings = generator::fakes::designerDefaults();
@@ -611,38 +633,10 @@ const std::map<std::string, Outcomes> kClassicOutcomes = {
      {{"*", "popup 300x400 /popup.html"},
       {"chromium", "popup 300x399 /popup.html"},
       {"webkit", "popup 1024x768 /popup.html"}}},
-    {"in front (onload)",
-     {{"*",
-       "blocked; error: Uncaught TypeError: Cannot read properties of null (reading 'focus') (line "
-       "20)"},
-      {"firefox",
-       "blocked; error: TypeError: can't access property \"focus\", tovaPopupWindow is null (line "
-       "20)"},
-      {"webkit",
-       "blocked; error: TypeError: null is not an object (evaluating 'tovaPopupWindow.focus') "
-       "(line 20)"}}},
-    {"in back (onload)",
-     {{"*",
-       "blocked; error: Uncaught TypeError: Cannot read properties of null (reading 'blur') (line "
-       "20)"},
-      {"firefox",
-       "blocked; error: TypeError: can't access property \"blur\", tovaPopupWindow is null (line "
-       "20)"},
-      {"webkit",
-       "blocked; error: TypeError: null is not an object (evaluating 'tovaPopupWindow.blur') (line "
-       "20)"}}},
-    {"in front (onunload)",
-     {{"*", "blocked"},
-      {"qt",
-       "blocked; error: Uncaught TypeError: Cannot read properties of null (reading 'focus') (line "
-       "20)"},
-      {"webkit", "not opened"}}},
-    {"in back (onunload)",
-     {{"*", "blocked"},
-      {"qt",
-       "blocked; error: Uncaught TypeError: Cannot read properties of null (reading 'blur') (line "
-       "20)"},
-      {"webkit", "not opened"}}},
+    {"in front (onload)", blockedOnLoad("focus")},
+    {"in back (onload)", blockedOnLoad("blur")},
+    {"in front (onunload)", blockedOnUnload("focus")},
+    {"in back (onunload)", blockedOnUnload("blur")},
     {"apostrophe (link)",
      {{"*", "popup 300x400 at 100,100 /it's.html"},
       {"chromium", "popup 300x399 at 100,100 /it's.html"},
@@ -699,22 +693,8 @@ const std::map<std::string, Outcomes> kClassicOutcomes = {
      {{"*", "popup 300x400 at 100,100 /a%27b%25c?x=1&amp;y&#39;&b=2"},
       {"chromium", "popup 300x399 at 100,100 /a%27b%25c?x=1&amp;y&#39;&b=2"},
       {"webkit", "popup 1024x768 at 100,100 /a%27b%25c?x=1&amp;y&#39;&b=2"}}},
-    {"an address with quotes and </script> (onload)",
-     {{"*",
-       "blocked; error: Uncaught TypeError: Cannot read properties of null (reading 'focus') (line "
-       "20)"},
-      {"firefox",
-       "blocked; error: TypeError: can't access property \"focus\", tovaPopupWindow is null (line "
-       "20)"},
-      {"webkit",
-       "blocked; error: TypeError: null is not an object (evaluating 'tovaPopupWindow.focus') "
-       "(line 20)"}}},
-    {"an address with quotes and </script> (onunload)",
-     {{"*", "blocked"},
-      {"qt",
-       "blocked; error: Uncaught TypeError: Cannot read properties of null (reading 'focus') (line "
-       "20)"},
-      {"webkit", "not opened"}}},
+    {"an address with quotes and </script> (onload)", blockedOnLoad("focus")},
+    {"an address with quotes and </script> (onunload)", blockedOnUnload("focus")},
     {"the designer's address http:// (link)",
      {{"qt",
        "popup about:blank#blocked; error: Uncaught SyntaxError: Failed to set the 'href' property "
